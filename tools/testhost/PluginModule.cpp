@@ -1,0 +1,95 @@
+#include "PluginModule.h"
+
+using namespace Steinberg;
+
+namespace TestHost {
+
+namespace {
+using BoolProc = bool (*)();
+using FactoryProc = IPluginFactory*(PLUGIN_API*)();
+
+// GetProcAddress's generic pointer, as the export's real function type.
+template <typename Function> Function exportAs(FARPROC proc)
+{
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(proc));
+}
+} // namespace
+
+std::unique_ptr<PluginModule> PluginModule::load(const std::wstring& path, std::string& error)
+{
+    std::unique_ptr<PluginModule> module(new PluginModule());
+    module->handle = LoadLibraryW(path.c_str());
+    if (!module->handle)
+    {
+        error = "LoadLibraryW failed with error " + std::to_string(GetLastError());
+        return nullptr;
+    }
+    if (!module->symbol("InitDll") || !module->symbol("ExitDll") ||
+        !module->symbol("GetPluginFactory"))
+    {
+        error = "the library lacks one of InitDll, ExitDll, GetPluginFactory";
+        return nullptr;
+    }
+    if (!module->callInitDll())
+    {
+        error = "InitDll failed";
+        module->callExitDll();
+        return nullptr;
+    }
+    module->pluginFactory = module->callGetPluginFactory();
+    if (!module->pluginFactory)
+    {
+        error = "GetPluginFactory returned null";
+        return nullptr;
+    }
+    return module;
+}
+
+PluginModule::~PluginModule()
+{
+    if (pluginFactory)
+    {
+        pluginFactory->release();
+        callExitDll();
+    }
+    if (handle)
+        FreeLibrary(handle);
+}
+
+bool PluginModule::callInitDll() const
+{
+    auto proc = exportAs<BoolProc>(symbol("InitDll"));
+    return proc && proc();
+}
+
+bool PluginModule::callExitDll() const
+{
+    auto proc = exportAs<BoolProc>(symbol("ExitDll"));
+    return proc && proc();
+}
+
+IPluginFactory* PluginModule::callGetPluginFactory() const
+{
+    auto proc = exportAs<FactoryProc>(symbol("GetPluginFactory"));
+    return proc ? proc() : nullptr;
+}
+
+std::wstring builtPluginPath()
+{
+    // Set by the build: the bundle's DLL as a Windows path.
+    return JESTOMAT_PLUGIN_DLL_WIN;
+}
+
+std::string toUtf8(const char16* text)
+{
+    const auto* wide = reinterpret_cast<const wchar_t*>(text);
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 1)
+        return std::string();
+    std::string result(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide, -1, &result[0], size, nullptr, nullptr);
+    result.resize(static_cast<size_t>(size - 1));
+    return result;
+}
+
+} // namespace TestHost
