@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs a Windows program under Wine in the build tree's own prefix:
 #   wine-run.sh PREFIX PROGRAM [ARGS...]
+#   wine-run.sh PREFIX --prepare      (only makes sure the prefix exists)
 # The prefix is created on first use (quietly, without the Mono and Gecko installers) and set up
 # so that "Segoe UI" resolves to an installed font.
 set -eu
@@ -29,4 +30,17 @@ if [ ! -f "$prefix/.jestomat-ready" ]; then
     flock -u 9
 fi
 
-exec "$WINE" "$@"
+[ "$1" = "--prepare" ] && exit 0
+
+# Wine starts helper processes (services, the desktop) that outlive the program and inherit its
+# output descriptors; a caller that waits for the end of the output (CTest does) would wait for
+# them. So the program writes to files, which are passed on once it has finished.
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+set +e
+"$WINE" "$@" <"${JESTOMAT_WINE_STDIN:-/dev/null}" >"$out/stdout" 2>"$out/stderr"
+rc=$?
+set -e
+cat "$out/stdout"
+cat "$out/stderr" >&2
+exit $rc

@@ -1,14 +1,19 @@
 #include "module/ModuleHandle.h"
 
-namespace Jestomat {
+namespace Jestomat
+{
 
 const wchar_t kWindowClassName[] = L"ZanyforgeJestomat101";
 
-namespace {
+namespace
+{
 HMODULE storedHandle = nullptr;
 } // namespace
 
-HMODULE moduleHandle() { return storedHandle; }
+HMODULE moduleHandle()
+{
+    return storedHandle;
+}
 
 bool acquireModuleHandle()
 {

@@ -2,7 +2,8 @@
 
 #include <windows.h>
 
-namespace Jestomat {
+namespace Jestomat
+{
 
 // Name under which the editor registers its window class in the host process.
 extern const wchar_t kWindowClassName[];

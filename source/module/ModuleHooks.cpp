@@ -1,7 +1,10 @@
 // Hooks that the SDK's Windows main module calls on the first InitDll and the last ExitDll.
 #include "module/ModuleHandle.h"
 
-bool InitModule() { return Jestomat::acquireModuleHandle(); }
+bool InitModule()
+{
+    return Jestomat::acquireModuleHandle();
+}
 
 bool DeinitModule()
 {

@@ -3,7 +3,8 @@
 #include "pluginterfaces/base/funknown.h"
 #include "pluginterfaces/vst/vsttypes.h"
 
-namespace Jestomat {
+namespace Jestomat
+{
 
 // Class IDs of the module's two classes. Hosts store them in their projects: never change them.
 static const Steinberg::FUID kProcessorClassId(0x41604E38, 0x141B90F6, 0x6C21FB0D, 0x12CC48C4);

@@ -6,7 +6,8 @@
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 
-namespace {
+namespace
+{
 
 class Effect : public AudioEffect
 {
@@ -30,12 +31,11 @@ SpeakerArrangement arrangement(Effect& effect, BusDirection dir, int32 index)
 TEST(AudioEffect, AnswersTheProcessorInterfaces)
 {
     IPtr<Effect> effect = owned(new Effect());
-    for (const auto& iid : {IAudioProcessor::iid, IProcessContextRequirements::iid,
-                            IComponent::iid, IConnectionPoint::iid, IPluginBase::iid})
+    for (const auto& iid : {IAudioProcessor::iid, IProcessContextRequirements::iid, IComponent::iid,
+                            IConnectionPoint::iid, IPluginBase::iid})
     {
         FUnknown* obj = nullptr;
-        ASSERT_EQ(effect->queryInterface(iid.toTUID(), reinterpret_cast<void**>(&obj)),
-                  kResultOk);
+        ASSERT_EQ(effect->queryInterface(iid.toTUID(), reinterpret_cast<void**>(&obj)), kResultOk);
         obj->release();
     }
     EXPECT_TRUE(effect->isA(AudioEffect::getFClassID()));

@@ -4,7 +4,8 @@
 extern "C" bool InitDll();
 extern "C" bool ExitDll();
 
-namespace {
+namespace
+{
 int initCalls = 0;
 int deinitCalls = 0;
 bool initResult = true;
@@ -22,7 +23,8 @@ bool DeinitModule()
     return true;
 }
 
-namespace {
+namespace
+{
 
 TEST(MainModule, CallsTheHooksOnTheFirstInitAndTheBalancingExit)
 {

@@ -10,7 +10,8 @@
 
 using namespace Steinberg;
 
-namespace {
+namespace
+{
 
 int liveWidgets = 0;
 
@@ -41,8 +42,8 @@ class FactoryTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        factory = new CPluginFactory(PFactoryInfo("Vendor", "https://v.example", "",
-                                                  PFactoryInfo::kUnicode));
+        factory = new CPluginFactory(
+            PFactoryInfo("Vendor", "https://v.example", "", PFactoryInfo::kUnicode));
         PClassInfo2 info2(kWidgetId.toTUID(), PClassInfo::kManyInstances, "Widget Class", "Widget",
                           1, "Fx|Tools", nullptr, "1.2.3", "VST 3.x");
         PClassInfoW infoW(kWideId.toTUID(), PClassInfo::kManyInstances, "Wide Class",
@@ -144,12 +145,11 @@ TEST_F(FactoryTest, CreatesInstancesWithOneReferenceForTheCaller)
 
 TEST_F(FactoryTest, AnswersItsThreeInterfacesAndCountsReferences)
 {
-    for (const auto& iid : {IPluginFactory::iid, IPluginFactory2::iid, IPluginFactory3::iid,
-                            FUnknown::iid})
+    for (const auto& iid :
+         {IPluginFactory::iid, IPluginFactory2::iid, IPluginFactory3::iid, FUnknown::iid})
     {
         FUnknown* obj = nullptr;
-        ASSERT_EQ(factory->queryInterface(iid.toTUID(), reinterpret_cast<void**>(&obj)),
-                  kResultOk);
+        ASSERT_EQ(factory->queryInterface(iid.toTUID(), reinterpret_cast<void**>(&obj)), kResultOk);
         EXPECT_EQ(obj->release(), 1u);
     }
     void* none = nullptr;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-namespace TestHost {
+namespace TestHost
+{
 
-namespace {
+namespace
+{
 
 void setChannels(Steinberg::Vst::AudioBusBuffers& bus, std::vector<float*>& pointers)
 {

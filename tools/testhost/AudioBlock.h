@@ -6,7 +6,8 @@
 #include <type_traits>
 #include <vector>
 
-namespace TestHost {
+namespace TestHost
+{
 
 // Buffers and ProcessData for one audio block with one input and one output bus.
 // Sample is float (kSample32) or double (kSample64). The ProcessData points into this object,

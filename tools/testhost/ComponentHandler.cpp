@@ -2,7 +2,8 @@
 
 using namespace Steinberg;
 
-namespace TestHost {
+namespace TestHost
+{
 
 tresult PLUGIN_API ComponentHandler::beginEdit(Vst::ParamID)
 {
@@ -34,9 +35,18 @@ tresult PLUGIN_API ComponentHandler::setDirty(TBool state)
     return kResultOk;
 }
 
-tresult PLUGIN_API ComponentHandler::requestOpenEditor(FIDString) { return kResultFalse; }
-tresult PLUGIN_API ComponentHandler::startGroupEdit() { return kResultOk; }
-tresult PLUGIN_API ComponentHandler::finishGroupEdit() { return kResultOk; }
+tresult PLUGIN_API ComponentHandler::requestOpenEditor(FIDString)
+{
+    return kResultFalse;
+}
+tresult PLUGIN_API ComponentHandler::startGroupEdit()
+{
+    return kResultOk;
+}
+tresult PLUGIN_API ComponentHandler::finishGroupEdit()
+{
+    return kResultOk;
+}
 
 tresult PLUGIN_API ComponentHandler::queryInterface(const TUID iid, void** obj)
 {

@@ -4,7 +4,8 @@
 
 #include <vector>
 
-namespace TestHost {
+namespace TestHost
+{
 
 // A host's component handler that records what the controller tells it. Owned by the caller.
 class ComponentHandler : public Steinberg::Vst::IComponentHandler,
@@ -17,8 +18,8 @@ public:
         Steinberg::Vst::ParamValue value;
     };
 
-    std::vector<bool> dirtyCalls;      // each setDirty's argument
-    std::vector<Edit> edits;           // each performEdit
+    std::vector<bool> dirtyCalls; // each setDirty's argument
+    std::vector<Edit> edits;      // each performEdit
     int beginEdits = 0, endEdits = 0, restarts = 0;
 
     // IComponentHandler

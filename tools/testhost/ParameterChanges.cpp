@@ -2,7 +2,8 @@
 
 using namespace Steinberg;
 
-namespace TestHost {
+namespace TestHost
+{
 
 ParamValueQueue& ParamValueQueue::point(int32 sampleOffset, Vst::ParamValue value)
 {
@@ -10,7 +11,10 @@ ParamValueQueue& ParamValueQueue::point(int32 sampleOffset, Vst::ParamValue valu
     return *this;
 }
 
-int32 PLUGIN_API ParamValueQueue::getPointCount() { return static_cast<int32>(points.size()); }
+int32 PLUGIN_API ParamValueQueue::getPointCount()
+{
+    return static_cast<int32>(points.size());
+}
 
 tresult PLUGIN_API ParamValueQueue::getPoint(int32 index, int32& sampleOffset,
                                              Vst::ParamValue& value)
@@ -53,7 +57,10 @@ void ParameterChanges::clear()
     storage.clear();
 }
 
-int32 PLUGIN_API ParameterChanges::getParameterCount() { return static_cast<int32>(queues.size()); }
+int32 PLUGIN_API ParameterChanges::getParameterCount()
+{
+    return static_cast<int32>(queues.size());
+}
 
 Vst::IParamValueQueue* PLUGIN_API ParameterChanges::getParameterData(int32 index)
 {

@@ -5,7 +5,8 @@
 #include <utility>
 #include <vector>
 
-namespace TestHost {
+namespace TestHost
+{
 
 // A queue of points for one parameter, owned by the caller (not reference counted).
 class ParamValueQueue : public Steinberg::Vst::IParamValueQueue

@@ -6,11 +6,11 @@
 
 using namespace Steinberg;
 
-namespace TestHost {
+namespace TestHost
+{
 
-std::unique_ptr<PluginInstance> PluginInstance::create(IPluginFactory* factory,
-                                                       const TUID processorClassId,
-                                                       std::string& error)
+std::unique_ptr<PluginInstance>
+PluginInstance::create(IPluginFactory* factory, const TUID processorClassId, std::string& error)
 {
     std::unique_ptr<PluginInstance> instance(new PluginInstance());
     instance->hostContext = owned(static_cast<Vst::IHostApplication*>(new Vst::HostApplication()));

@@ -12,7 +12,8 @@
 #include <memory>
 #include <string>
 
-namespace TestHost {
+namespace TestHost
+{
 
 // One plug-in instance set up as a host sets it up: the processor of a class and the controller
 // it names, both initialised with a host context, their connection points joined, and a

@@ -2,9 +2,11 @@
 
 using namespace Steinberg;
 
-namespace TestHost {
+namespace TestHost
+{
 
-namespace {
+namespace
+{
 using BoolProc = bool (*)();
 using FactoryProc = IPluginFactory*(PLUGIN_API*)();
 

@@ -7,7 +7,8 @@
 #include <memory>
 #include <string>
 
-namespace TestHost {
+namespace TestHost
+{
 
 // A VST 3 module loaded the way a host loads one: LoadLibraryW, InitDll, GetPluginFactory.
 // Destruction releases the factory, calls ExitDll and unloads the library.

@@ -5,7 +5,8 @@
 
 using namespace Steinberg;
 
-namespace TestHost {
+namespace TestHost
+{
 
 Bytes bytesOf(const MemoryStream& stream)
 {
@@ -54,7 +55,10 @@ tresult PLUGIN_API LimitedStream::write(void* buffer, int32 numBytes, int32* num
     return taken == static_cast<std::size_t>(numBytes) ? kResultOk : kResultFalse;
 }
 
-tresult PLUGIN_API LimitedStream::seek(int64, int32, int64*) { return kResultFalse; }
+tresult PLUGIN_API LimitedStream::seek(int64, int32, int64*)
+{
+    return kResultFalse;
+}
 
 tresult PLUGIN_API LimitedStream::tell(int64* pos)
 {

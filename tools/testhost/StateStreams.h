@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-namespace TestHost {
+namespace TestHost
+{
 
 using Bytes = std::vector<std::uint8_t>;
 

@@ -13,26 +13,28 @@ HINSTANCE ghInst = nullptr;
 void* moduleHandle = nullptr;
 Steinberg::tchar gPath[MAX_PATH] = {0};
 
-namespace {
+namespace
+{
 // InitDll calls not yet matched by ExitDll.
 Steinberg::int32 moduleCounter = 0;
 } // namespace
 
-extern "C" {
-
-SMTG_EXPORT_SYMBOL bool InitDll()
+extern "C"
 {
-    if (++moduleCounter == 1)
-        return InitModule();
-    return true;
-}
 
-SMTG_EXPORT_SYMBOL bool ExitDll()
-{
-    if (--moduleCounter == 0)
-        return DeinitModule();
-    return moduleCounter > 0;
-}
+    SMTG_EXPORT_SYMBOL bool InitDll()
+    {
+        if (++moduleCounter == 1)
+            return InitModule();
+        return true;
+    }
+
+    SMTG_EXPORT_SYMBOL bool ExitDll()
+    {
+        if (--moduleCounter == 0)
+            return DeinitModule();
+        return moduleCounter > 0;
+    }
 
 } // extern "C"
 

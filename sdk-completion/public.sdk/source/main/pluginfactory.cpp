@@ -4,13 +4,15 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace Steinberg {
+namespace Steinberg
+{
 
 IPluginFactory* gPluginFactory = nullptr;
 
-CPluginFactory::CPluginFactory(const PFactoryInfo& info) : factoryInfo(info) { FUNKNOWN_CTOR }
+CPluginFactory::CPluginFactory(const PFactoryInfo& info)
+    : factoryInfo(info){FUNKNOWN_CTOR}
 
-CPluginFactory::~CPluginFactory()
+      CPluginFactory::~CPluginFactory()
 {
     if (gPluginFactory == static_cast<IPluginFactory*>(this))
         gPluginFactory = nullptr;
@@ -44,8 +46,7 @@ bool CPluginFactory::addEntry(const ClassEntry& entry)
     return true;
 }
 
-bool CPluginFactory::registerClass(const PClassInfo* info, CreateFunction createFunc,
-                                   void* context)
+bool CPluginFactory::registerClass(const PClassInfo* info, CreateFunction createFunc, void* context)
 {
     if (!info || !createFunc)
         return false;
@@ -91,7 +92,10 @@ bool CPluginFactory::isClassRegistered(const FUID& cid) const
     return false;
 }
 
-void CPluginFactory::removeAllClasses() { classCount = 0; }
+void CPluginFactory::removeAllClasses()
+{
+    classCount = 0;
+}
 
 const CPluginFactory::ClassEntry* CPluginFactory::entryAt(int32 index) const
 {
@@ -106,7 +110,10 @@ tresult PLUGIN_API CPluginFactory::getFactoryInfo(PFactoryInfo* info)
     return kResultOk;
 }
 
-int32 PLUGIN_API CPluginFactory::countClasses() { return classCount; }
+int32 PLUGIN_API CPluginFactory::countClasses()
+{
+    return classCount;
+}
 
 tresult PLUGIN_API CPluginFactory::getClassInfo(int32 index, PClassInfo* info)
 {
@@ -177,6 +184,9 @@ tresult PLUGIN_API CPluginFactory::createInstance(FIDString cid, FIDString iid, 
     return kNoInterface;
 }
 
-tresult PLUGIN_API CPluginFactory::setHostContext(FUnknown* /*context*/) { return kNotImplemented; }
+tresult PLUGIN_API CPluginFactory::setHostContext(FUnknown* /*context*/)
+{
+    return kNotImplemented;
+}
 
 } // namespace Steinberg

@@ -5,7 +5,8 @@
 #include "pluginterfaces/base/funknown.h"
 #include "pluginterfaces/vst/ivstcomponent.h"
 
-namespace Steinberg {
+namespace Steinberg
+{
 
 // A class factory holding a table of classes, each with its info and a create function.
 // The process-wide singleton gPluginFactory points at the factory GetPluginFactory built; the
@@ -19,10 +20,8 @@ public:
     virtual ~CPluginFactory();
 
     bool registerClass(const PClassInfo* info, CreateFunction createFunc, void* context = nullptr);
-    bool registerClass(const PClassInfo2* info, CreateFunction createFunc,
-                       void* context = nullptr);
-    bool registerClass(const PClassInfoW* info, CreateFunction createFunc,
-                       void* context = nullptr);
+    bool registerClass(const PClassInfo2* info, CreateFunction createFunc, void* context = nullptr);
+    bool registerClass(const PClassInfoW* info, CreateFunction createFunc, void* context = nullptr);
     bool isClassRegistered(const FUID& cid) const;
     void removeAllClasses();
 
@@ -82,21 +81,21 @@ extern IPluginFactory* gPluginFactory;
     {                                                                                              \
         TUID lcid = cid;                                                                           \
         static PClassInfo componentClass(lcid, cardinality, category, name);                       \
-        static_cast<CPluginFactory*>(gPluginFactory)->registerClass(&componentClass,              \
-                                                                    createMethod);                 \
+        static_cast<CPluginFactory*>(gPluginFactory)                                               \
+            ->registerClass(&componentClass, createMethod);                                        \
     }
 
 #define DEF_CLASS1(cid, cardinality, category, name, createMethod)                                 \
     DEF_CLASS(INLINE_UID_FROM_FUID(cid), cardinality, category, name, createMethod)
 
-#define DEF_CLASS2(cid, cardinality, category, name, classFlags, subCategories, version,          \
+#define DEF_CLASS2(cid, cardinality, category, name, classFlags, subCategories, version,           \
                    sdkVersion, createMethod)                                                       \
     {                                                                                              \
         TUID lcid = cid;                                                                           \
         static PClassInfo2 componentClass(lcid, cardinality, category, name, classFlags,           \
                                           subCategories, nullptr, version, sdkVersion);            \
-        static_cast<CPluginFactory*>(gPluginFactory)->registerClass(&componentClass,              \
-                                                                    createMethod);                 \
+        static_cast<CPluginFactory*>(gPluginFactory)                                               \
+            ->registerClass(&componentClass, createMethod);                                        \
     }
 
 #define END_FACTORY                                                                                \

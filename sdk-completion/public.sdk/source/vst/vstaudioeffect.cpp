@@ -1,8 +1,10 @@
 // Stand-in for the VST 3 SDK's AudioEffect (see sdk-completion/README.md).
 #include "public.sdk/source/vst/vstaudioeffect.h"
 
-namespace Steinberg {
-namespace Vst {
+namespace Steinberg
+{
+namespace Vst
+{
 
 AudioEffect::AudioEffect()
 {
@@ -28,7 +30,8 @@ AudioBus* AudioEffect::addAudioOutput(const TChar* name, SpeakerArrangement arr,
     return bus;
 }
 
-namespace {
+namespace
+{
 template <typename BusType> BusType* busAt(BusList& list, int32 index)
 {
     if (index < 0 || index >= static_cast<int32>(list.size()))
@@ -37,7 +40,10 @@ template <typename BusType> BusType* busAt(BusList& list, int32 index)
 }
 } // namespace
 
-AudioBus* AudioEffect::getAudioInput(int32 index) { return busAt<AudioBus>(audioInputs, index); }
+AudioBus* AudioEffect::getAudioInput(int32 index)
+{
+    return busAt<AudioBus>(audioInputs, index);
+}
 
 AudioBus* AudioEffect::getAudioOutput(int32 index)
 {
@@ -60,7 +66,10 @@ EventBus* AudioEffect::addEventOutput(const TChar* name, int32 channels, BusType
     return bus;
 }
 
-EventBus* AudioEffect::getEventInput(int32 index) { return busAt<EventBus>(eventInputs, index); }
+EventBus* AudioEffect::getEventInput(int32 index)
+{
+    return busAt<EventBus>(eventInputs, index);
+}
 
 EventBus* AudioEffect::getEventOutput(int32 index)
 {

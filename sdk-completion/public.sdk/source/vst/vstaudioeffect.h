@@ -5,8 +5,10 @@
 #include "public.sdk/source/vst/vstcomponent.h"
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
 
-namespace Steinberg {
-namespace Vst {
+namespace Steinberg
+{
+namespace Vst
+{
 
 // A component that is also an audio processor: owns audio and event buses and answers the
 // IAudioProcessor calls with the SDK's default behaviour.
@@ -31,8 +33,7 @@ public:
 
     // IAudioProcessor
     tresult PLUGIN_API setBusArrangements(SpeakerArrangement* inputs, int32 numIns,
-                                          SpeakerArrangement* outputs,
-                                          int32 numOuts) SMTG_OVERRIDE;
+                                          SpeakerArrangement* outputs, int32 numOuts) SMTG_OVERRIDE;
     tresult PLUGIN_API getBusArrangement(BusDirection dir, int32 index,
                                          SpeakerArrangement& arr) SMTG_OVERRIDE;
     tresult PLUGIN_API canProcessSampleSize(int32 symbolicSampleSize) SMTG_OVERRIDE;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Jestomat
+{
+
+// Category of a catalogue row, and the category the user selects; kCategoryAll selects every row
+// and is never the category of a row.
+enum JokeCategory : int32_t
+{
+    kCategoryAll = 0,
+    kCategorySoundEngineers = 1,
+    kCategoryMusicians = 2,
+    kCategorySynthsStudio = 3,
+};
+
+// Language of the texts shown. Readers treat any value other than kLanguageFrench as English.
+enum JokeLanguage : int32_t
+{
+    kLanguageFrench = 0,
+    kLanguageEnglish = 1,
+};
+
+// One joke: its category and its setup and punchline in French and English, each a
+// NUL-terminated single line of UTF-8.
+struct JokeEntry
+{
+    int32_t category;
+    const char* setupFr;
+    const char* punchlineFr;
+    const char* setupEn;
+    const char* punchlineEn;
+};
+
+constexpr int32_t kJokeCount = 72;
+
+// The catalogue: 24 rows of each category, in blocks of ascending category (rows 0 to 23 sound
+// engineers, 24 to 47 musicians, 48 to 71 synths and studio). A joke's index is its identity in
+// saved projects, so rows are never reordered.
+extern const JokeEntry kJokes[kJokeCount];
+
+} // namespace Jestomat
