@@ -1,0 +1,162 @@
+#include "processor/Processor.h"
+
+#include "processor/BypassChanges.h"
+#include "processor/ProcessBlock.h"
+#include "processor/ProcessorState.h"
+#include "processor/TailLength.h"
+#include "module/PluginIds.h"
+
+#include <cmath>
+#include <cstring>
+#include <new>
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+
+namespace Jestomat
+{
+
+namespace
+{
+
+// The voice needs a usable clock even when the host reports none.
+constexpr double kMinimumVoiceRate = 1000.0;
+constexpr double kFallbackVoiceRate = 44100.0;
+
+constexpr char kRimshotMessageId[] = "Rimshot";
+
+} // namespace
+
+Processor::Processor()
+{
+    setControllerClass(kControllerClassId);
+}
+
+FUnknown* Processor::createInstance(void* /*context*/)
+{
+    auto* processor = new (std::nothrow) Processor();
+    return processor ? static_cast<IAudioProcessor*>(processor) : nullptr;
+}
+
+tresult PLUGIN_API Processor::initialize(FUnknown* context)
+{
+    const tresult result = AudioEffect::initialize(context);
+    if (result != kResultOk)
+        return result;
+    try
+    {
+        addAudioInput(STR16("Input"), SpeakerArr::kStereo, kMain, BusInfo::kDefaultActive);
+        addAudioOutput(STR16("Output"), SpeakerArr::kStereo, kMain, BusInfo::kDefaultActive);
+    }
+    catch (...) // out of memory must not cross the interface
+    {
+        return kOutOfMemory;
+    }
+    return kResultOk;
+}
+
+tresult PLUGIN_API Processor::notify(IMessage* message)
+{
+    const char* id = message ? message->getMessageID() : nullptr;
+    if (id && std::strcmp(id, kRimshotMessageId) == 0)
+    {
+        rimshotPending.store(true, std::memory_order_release);
+        return kResultOk;
+    }
+    return ComponentBase::notify(message);
+}
+
+tresult PLUGIN_API Processor::setActive(TBool state)
+{
+    // A hit or a request never outlives an activation change.
+    voice.stop();
+    rimshotPending.store(false, std::memory_order_release);
+    return AudioEffect::setActive(state);
+}
+
+tresult PLUGIN_API Processor::setState(IBStream* state)
+{
+    if (!state)
+        return kInvalidArgument;
+    bool restored = bypass.load(std::memory_order_relaxed);
+    const tresult result = readProcessorState(*state, restored);
+    if (result == kResultOk)
+        bypass.store(restored, std::memory_order_relaxed);
+    return result;
+}
+
+tresult PLUGIN_API Processor::getState(IBStream* state)
+{
+    if (!state)
+        return kInvalidArgument;
+    return writeProcessorState(*state, bypass.load(std::memory_order_relaxed));
+}
+
+tresult PLUGIN_API Processor::setBusArrangements(SpeakerArrangement* inputs, int32 numIns,
+                                                 SpeakerArrangement* outputs, int32 numOuts)
+{
+    // Stereo to stereo or mono to mono, never mixed.
+    const bool accepted = numIns == 1 && numOuts == 1 && inputs && outputs &&
+                          inputs[0] == outputs[0] &&
+                          (inputs[0] == SpeakerArr::kStereo || inputs[0] == SpeakerArr::kMono);
+    if (!accepted)
+        return kResultFalse;
+    return AudioEffect::setBusArrangements(inputs, 1, outputs, 1);
+}
+
+tresult PLUGIN_API Processor::canProcessSampleSize(int32 symbolicSampleSize)
+{
+    return symbolicSampleSize == kSample32 || symbolicSampleSize == kSample64 ? kResultTrue
+                                                                              : kResultFalse;
+}
+
+uint32 PLUGIN_API Processor::getLatencySamples()
+{
+    return 0;
+}
+
+tresult PLUGIN_API Processor::setupProcessing(ProcessSetup& setup)
+{
+    const double rate = setup.sampleRate;
+    // NaN fails the comparison; an infinite rate would freeze the voice's clock at t = 0.
+    voice.sampleRate = std::isfinite(rate) && rate > kMinimumVoiceRate ? rate : kFallbackVoiceRate;
+    voice.stop();
+    return AudioEffect::setupProcessing(setup);
+}
+
+tresult PLUGIN_API Processor::process(ProcessData& data)
+{
+    const bool bypassOn =
+        bypassAfterChanges(data.inputParameterChanges, bypass.load(std::memory_order_relaxed));
+    bypass.store(bypassOn, std::memory_order_relaxed);
+
+    // One exchange per block: each request starts at most one hit, even while bypassed.
+    const bool requested = rimshotPending.exchange(false, std::memory_order_acquire);
+    if (bypassOn)
+        voice.stop();
+    else if (requested)
+        voice.start();
+
+    if (data.numOutputs <= 0 || data.numSamples <= 0)
+        return kResultOk;
+
+    switch (data.symbolicSampleSize)
+    {
+    case kSample32:
+        processBlock<float>(data, voice);
+        return kResultOk;
+    case kSample64:
+        processBlock<double>(data, voice);
+        return kResultOk;
+    default:
+        return kResultFalse;
+    }
+}
+
+uint32 PLUGIN_API Processor::getTailSamples()
+{
+    // The host's own rate, not the voice's corrected one.
+    return tailSamplesAt(processSetup.sampleRate);
+}
+
+} // namespace Jestomat
