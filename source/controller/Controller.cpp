@@ -1,0 +1,139 @@
+#include "controller/Controller.h"
+
+#include "controller/ComponentState.h"
+#include "controller/ControllerState.h"
+#include "controller/RandomSeed.h"
+#include "module/PluginIds.h"
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+
+namespace Jestomat
+{
+
+namespace
+{
+
+constexpr char kRimshotMessageId[] = "Rimshot";
+
+void addBypassParameter(ParameterContainer& parameters)
+{
+    parameters.addParameter(STR16("Bypass"), nullptr, 1, 0.0,
+                            ParameterInfo::kCanAutomate | ParameterInfo::kIsBypass,
+                            static_cast<int32>(kBypassTag), kRootUnitId, nullptr);
+}
+
+} // namespace
+
+Controller::Controller() : jokes(randomSeed()) {}
+
+Controller::~Controller() = default;
+
+FUnknown* Controller::createInstance(void* /*context*/)
+{
+    try
+    {
+        return static_cast<IEditController*>(new Controller());
+    }
+    catch (...) // out of memory must not reach the factory's caller
+    {
+        return nullptr;
+    }
+}
+
+void Controller::requestRimshot()
+{
+    sendMessageID(kRimshotMessageId);
+}
+
+void Controller::markProjectChanged()
+{
+    setDirty(true);
+}
+
+tresult PLUGIN_API Controller::initialize(FUnknown* context)
+{
+    const tresult result = EditControllerEx1::initialize(context);
+    if (result != kResultOk)
+        return result;
+    // The base refuses a second initialize only when the first had a context; without one it
+    // would accept it, and Bypass must still be declared once.
+    if (parameters.getParameter(kBypassTag))
+        return kResultOk;
+    try
+    {
+        addBypassParameter(parameters);
+    }
+    catch (...) // out of memory must not cross the interface
+    {
+        return kOutOfMemory;
+    }
+    return kResultOk;
+}
+
+tresult PLUGIN_API Controller::setComponentState(IBStream* state)
+{
+    if (!state)
+        return kInvalidArgument;
+    bool bypassOn = false;
+    if (!readComponentBypass(*state, bypassOn))
+        return kResultFalse;
+    // Only the parameter object follows the processor; the host is told of no edit.
+    EditController::setParamNormalized(kBypassTag, bypassOn ? 1.0 : 0.0);
+    return kResultOk;
+}
+
+tresult PLUGIN_API Controller::setState(IBStream* state)
+{
+    if (!state)
+        return kInvalidArgument;
+    return readControllerState(*state, jokes);
+}
+
+tresult PLUGIN_API Controller::getState(IBStream* state)
+{
+    if (!state)
+        return kInvalidArgument;
+    return writeControllerState(*state, jokes);
+}
+
+IPlugView* PLUGIN_API Controller::createView(FIDString /*name*/)
+{
+    // The editor view for ViewType::kEditor is made here; until it exists, hosts fall back to
+    // their generic parameter view.
+    return nullptr;
+}
+
+tresult PLUGIN_API Controller::getParameterInfo(int32 paramIndex, ParameterInfo& info)
+{
+    // The SDK's container indexes with at(), which throws past the end.
+    if (paramIndex < 0 || paramIndex >= parameters.getParameterCount())
+        return kResultFalse;
+    return EditControllerEx1::getParameterInfo(paramIndex, info);
+}
+
+tresult PLUGIN_API Controller::getParamStringByValue(ParamID tag, ParamValue valueNormalized,
+                                                     String128 string)
+{
+    if (!string)
+        return kInvalidArgument;
+    return EditControllerEx1::getParamStringByValue(tag, valueNormalized, string);
+}
+
+tresult PLUGIN_API Controller::getParamValueByString(ParamID tag, TChar* string,
+                                                     ParamValue& valueNormalized)
+{
+    if (!string)
+        return kInvalidArgument;
+    return EditControllerEx1::getParamValueByString(tag, string, valueNormalized);
+}
+
+tresult PLUGIN_API Controller::getUnitInfo(int32 unitIndex, UnitInfo& info)
+{
+    // Same at() as for parameters; this controller declares no units at all.
+    if (unitIndex < 0 || unitIndex >= static_cast<int32>(units.size()))
+        return kResultFalse;
+    return EditControllerEx1::getUnitInfo(unitIndex, info);
+}
+
+} // namespace Jestomat

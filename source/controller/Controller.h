@@ -1,0 +1,58 @@
+#pragma once
+
+#include "jokes/JokeState.h"
+
+#include "public.sdk/source/vst/vsteditcontroller.h"
+
+namespace Jestomat
+{
+
+// The plug-in's edit controller: declares Bypass, mirrors the processor's saved Bypass, owns the
+// joke state, keeps it in the project and serves the editor. Used on the user-interface thread.
+class Controller : public Steinberg::Vst::EditControllerEx1
+{
+public:
+    Controller();
+    ~Controller() override;
+
+    // For the class factory: a new controller with one reference, as IEditController; null if it
+    // could not be made.
+    static Steinberg::FUnknown* createInstance(void* context);
+
+    // The joke state the editor reads and changes in place. It lives as long as the controller.
+    JokeState& jokeState() { return jokes; }
+
+    // Editor services. Without a connected processor, respectively without a host handler that
+    // offers IComponentHandler2, they do nothing.
+    void requestRimshot();
+    void markProjectChanged();
+
+    // IPluginBase
+    Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) override;
+
+    // IEditController
+    Steinberg::tresult PLUGIN_API setComponentState(Steinberg::IBStream* state) override;
+    Steinberg::tresult PLUGIN_API setState(Steinberg::IBStream* state) override;
+    Steinberg::tresult PLUGIN_API getState(Steinberg::IBStream* state) override;
+    Steinberg::IPlugView* PLUGIN_API createView(Steinberg::FIDString name) override;
+
+    // Queries whose SDK versions throw or dereference null on bad arguments; they answer as the
+    // SDK's documented failure values instead.
+    Steinberg::tresult PLUGIN_API getParameterInfo(Steinberg::int32 paramIndex,
+                                                   Steinberg::Vst::ParameterInfo& info) override;
+    Steinberg::tresult PLUGIN_API getParamStringByValue(Steinberg::Vst::ParamID tag,
+                                                        Steinberg::Vst::ParamValue valueNormalized,
+                                                        Steinberg::Vst::String128 string) override;
+    Steinberg::tresult PLUGIN_API
+    getParamValueByString(Steinberg::Vst::ParamID tag, Steinberg::Vst::TChar* string,
+                          Steinberg::Vst::ParamValue& valueNormalized) override;
+
+    // IUnitInfo
+    Steinberg::tresult PLUGIN_API getUnitInfo(Steinberg::int32 unitIndex,
+                                              Steinberg::Vst::UnitInfo& info) override;
+
+private:
+    JokeState jokes;
+};
+
+} // namespace Jestomat
