@@ -16,7 +16,9 @@ configure_and_build() {
 # then stops that server (and the prefix's programs with it).
 with_wine() {
     "$root/scripts/wine-run.sh" "$prefix" --prepare
-    # Fails when a server already runs for this prefix; that one is left alone.
+    # The build's own Wine runs leave a server that ends by itself within seconds.
+    WINEPREFIX=$prefix timeout 20 "$wineserver" -w || true
+    # Fails when a server still runs for this prefix; that one is left alone.
     started=no
     if WINEPREFIX=$prefix "$wineserver" -p >/dev/null 2>&1; then
         started=yes

@@ -1,5 +1,33 @@
 // The module's class factory and its exported entry point GetPluginFactory.
-#include "public.sdk/source/main/pluginfactory.h"
+#include "module/CreateFunctions.h"
+#include "module/PluginIds.h"
 
-BEGIN_FACTORY_DEF("Zanyforge", "https://zanyforge.example/jestomat", "")
+#include "public.sdk/source/main/pluginfactory.h"
+#include "pluginterfaces/vst/ivstaudioprocessor.h"
+#include "pluginterfaces/vst/ivsteditcontroller.h"
+
+// clang-format off
+BEGIN_FACTORY_DEF("Zanyforge", "https://www.zanyforge.com/jestomat", "")
+
+    DEF_CLASS2(INLINE_UID_FROM_FUID(Jestomat::kProcessorClassId),
+               PClassInfo::kManyInstances,
+               kVstAudioEffectClass,
+               "Jestomat",
+               Vst::kDistributable,
+               Vst::PlugType::kFxTools,
+               JESTOMAT_VERSION,
+               kVstVersionString,
+               Jestomat::createProcessorInstance)
+
+    DEF_CLASS2(INLINE_UID_FROM_FUID(Jestomat::kControllerClassId),
+               PClassInfo::kManyInstances,
+               kVstComponentControllerClass,
+               "Jestomat Controller",
+               0,
+               "",
+               JESTOMAT_VERSION,
+               kVstVersionString,
+               Jestomat::createControllerInstance)
+
 END_FACTORY
+// clang-format on

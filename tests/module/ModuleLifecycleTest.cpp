@@ -1,0 +1,102 @@
+// The module's entry points as hosts call them: InitDll/ExitDll pairing, the factory singleton,
+// and a module handle that never keeps the library loaded.
+#include "PluginModule.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+using namespace Steinberg;
+
+namespace
+{
+
+using BoolProc = bool (*)();
+using FactoryProc = IPluginFactory*(PLUGIN_API*)();
+
+template <typename Function> Function exportAs(FARPROC proc)
+{
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(proc));
+}
+
+// The library loaded once, with its three exports; the entry points are called by the tests.
+class RawModule : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        library = LoadLibraryW(TestHost::builtPluginPath().c_str());
+        ASSERT_NE(library, nullptr);
+        initDll = exportAs<BoolProc>(GetProcAddress(library, "InitDll"));
+        exitDll = exportAs<BoolProc>(GetProcAddress(library, "ExitDll"));
+        getFactory = exportAs<FactoryProc>(GetProcAddress(library, "GetPluginFactory"));
+        ASSERT_TRUE(initDll && exitDll && getFactory);
+    }
+    void TearDown() override
+    {
+        if (library)
+            FreeLibrary(library);
+    }
+
+    HMODULE library = nullptr;
+    BoolProc initDll = nullptr, exitDll = nullptr;
+    FactoryProc getFactory = nullptr;
+};
+
+TEST_F(RawModule, InitAndExitPairUpAndAnUnmatchedExitFails)
+{
+    EXPECT_TRUE(initDll());
+    EXPECT_TRUE(initDll());
+    EXPECT_TRUE(exitDll());
+    EXPECT_TRUE(exitDll());
+    EXPECT_FALSE(exitDll());
+    // The counter went below zero; the next InitDll only balances it.
+    EXPECT_TRUE(initDll());
+}
+
+TEST_F(RawModule, FactoryIsSharedAndRebuiltAfterItsLastRelease)
+{
+    ASSERT_TRUE(initDll());
+    IPluginFactory* first = getFactory();
+    ASSERT_NE(first, nullptr);
+    IPluginFactory* second = getFactory();
+    EXPECT_EQ(first, second);
+    // Two references handed out: adding a third gives 3.
+    EXPECT_EQ(first->addRef(), 3u);
+    EXPECT_EQ(first->release(), 2u);
+    EXPECT_EQ(first->countClasses(), 2);
+    second->release();
+    EXPECT_EQ(first->release(), 0u);
+
+    // A fresh factory: one reference, the two classes registered once.
+    IPluginFactory* rebuilt = getFactory();
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(rebuilt->addRef(), 2u);
+    EXPECT_EQ(rebuilt->release(), 1u);
+    EXPECT_EQ(rebuilt->countClasses(), 2);
+    EXPECT_EQ(rebuilt->release(), 0u);
+    EXPECT_TRUE(exitDll());
+}
+
+TEST(ModuleHandle, DoesNotKeepTheLibraryLoaded)
+{
+    const std::wstring path = TestHost::builtPluginPath();
+    HMODULE library = LoadLibraryW(path.c_str());
+    ASSERT_NE(library, nullptr);
+    auto initDll = exportAs<BoolProc>(GetProcAddress(library, "InitDll"));
+    auto exitDll = exportAs<BoolProc>(GetProcAddress(library, "ExitDll"));
+    ASSERT_TRUE(initDll());
+    // Still initialised, the library goes away with the host's one reference.
+    FreeLibrary(library);
+    EXPECT_EQ(GetModuleHandleW(path.c_str()), nullptr);
+
+    library = LoadLibraryW(path.c_str());
+    ASSERT_NE(library, nullptr);
+    initDll = exportAs<BoolProc>(GetProcAddress(library, "InitDll"));
+    exitDll = exportAs<BoolProc>(GetProcAddress(library, "ExitDll"));
+    EXPECT_TRUE(initDll());
+    EXPECT_TRUE(exitDll());
+    FreeLibrary(library);
+}
+
+} // namespace
