@@ -1,9 +1,9 @@
 #include "controller/Controller.h"
 
-#include "controller/ComponentState.h"
 #include "controller/ControllerState.h"
 #include "controller/RandomSeed.h"
 #include "module/PluginIds.h"
+#include "processor/ProcessorState.h"
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -13,8 +13,6 @@ namespace Jestomat
 
 namespace
 {
-
-constexpr char kRimshotMessageId[] = "Rimshot";
 
 void addBypassParameter(ParameterContainer& parameters)
 {
@@ -76,7 +74,7 @@ tresult PLUGIN_API Controller::setComponentState(IBStream* state)
     if (!state)
         return kInvalidArgument;
     bool bypassOn = false;
-    if (!readComponentBypass(*state, bypassOn))
+    if (readProcessorState(*state, bypassOn) != kResultOk)
         return kResultFalse;
     // Only the parameter object follows the processor; the host is told of no edit.
     EditController::setParamNormalized(kBypassTag, bypassOn ? 1.0 : 0.0);

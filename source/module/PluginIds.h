@@ -13,4 +13,7 @@ static const Steinberg::FUID kControllerClassId(0xA8472706, 0x5159C5B2, 0x356F46
 // ID of the Bypass parameter, declared by the controller and followed by the processor.
 constexpr Steinberg::Vst::ParamID kBypassTag = 1;
 
+// ID of the message by which the controller asks the processor for a rimshot.
+constexpr char kRimshotMessageId[] = "Rimshot";
+
 } // namespace Jestomat

@@ -23,7 +23,6 @@ namespace
 constexpr double kMinimumVoiceRate = 1000.0;
 constexpr double kFallbackVoiceRate = 44100.0;
 
-constexpr char kRimshotMessageId[] = "Rimshot";
 
 } // namespace
 
