@@ -5,6 +5,14 @@
 #include "module/PluginIds.h"
 #include "processor/ProcessorState.h"
 
+// The editor is a Win32 window: native builds of the portable code (sanitizer and fuzzing runs)
+// have no view to offer.
+#if SMTG_OS_WINDOWS
+#include "editor/Editor.h"
+#endif
+
+#include <cstring>
+
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 
@@ -95,11 +103,23 @@ tresult PLUGIN_API Controller::getState(IBStream* state)
     return writeControllerState(*state, jokes);
 }
 
-IPlugView* PLUGIN_API Controller::createView(FIDString /*name*/)
+IPlugView* PLUGIN_API Controller::createView(FIDString name)
 {
-    // The editor view for ViewType::kEditor is made here; until it exists, hosts fall back to
-    // their generic parameter view.
+    // Only the editor; longer names and other capitalisations are other views.
+    if (!name || std::strcmp(name, ViewType::kEditor) != 0)
+        return nullptr;
+#if SMTG_OS_WINDOWS
+    try
+    {
+        return new Editor(*this); // its one reference passes to the caller
+    }
+    catch (...) // out of memory must not cross the interface
+    {
+        return nullptr;
+    }
+#else
     return nullptr;
+#endif
 }
 
 tresult PLUGIN_API Controller::getParameterInfo(int32 paramIndex, ParameterInfo& info)

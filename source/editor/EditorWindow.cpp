@@ -1,0 +1,89 @@
+#include "editor/EditorWindow.h"
+
+#include "editor/WindowClass.h"
+#include "module/ModuleHandle.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Jestomat
+{
+
+namespace
+{
+constexpr UINT_PTR kAutoAdvanceTimerId = 1;
+constexpr UINT kAutoAdvanceTickMilliseconds = 100;
+} // namespace
+
+EditorWindow::EditorWindow(JokeState& state, Callback rimshot, Callback stateChanged) noexcept
+    : jokeState(&state), onRimshot(std::move(rimshot)), onStateChanged(std::move(stateChanged))
+{
+}
+
+EditorWindow::~EditorWindow()
+{
+    destroy();
+}
+
+HWND EditorWindow::create(HWND parent)
+{
+    if (handle)
+        return handle;
+    // InitModule normally has the handle already; this is the second chance if it failed.
+    if (!moduleHandle() && !acquireModuleHandle())
+        return nullptr;
+    const HINSTANCE instance = moduleHandle();
+    if (!registerEditorWindowClass(instance, &EditorWindow::windowProc))
+        return nullptr;
+
+    // WM_NCCREATE already sets `handle`; the result is stored again for the failure case.
+    handle = CreateWindowExW(0, kWindowClassName, L"Jestomat",
+                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, 0, 0,
+                             clientWidth, clientHeight, parent, nullptr, instance, this);
+    restartClock();
+    if (!handle)
+        return nullptr;
+    SetTimer(handle, kAutoAdvanceTimerId, kAutoAdvanceTickMilliseconds, nullptr);
+    return handle;
+}
+
+void EditorWindow::destroy() noexcept
+{
+    if (handle)
+    {
+        KillTimer(handle, kAutoAdvanceTimerId);
+        DestroyWindow(handle);
+        handle = nullptr;
+    }
+    onRimshot = nullptr;
+    onStateChanged = nullptr;
+}
+
+void EditorWindow::resize(int32_t width, int32_t height) noexcept
+{
+    clientWidth = std::max<int32_t>(width, 1);
+    clientHeight = std::max<int32_t>(height, 1);
+    if (handle)
+        SetWindowPos(handle, nullptr, 0, 0, clientWidth, clientHeight,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void EditorWindow::refresh()
+{
+    notifyStateChanged();
+    requestRepaint();
+}
+
+void EditorWindow::notifyStateChanged()
+{
+    if (onStateChanged)
+        onStateChanged();
+}
+
+void EditorWindow::requestRepaint() const noexcept
+{
+    if (handle)
+        InvalidateRect(handle, nullptr, FALSE);
+}
+
+} // namespace Jestomat

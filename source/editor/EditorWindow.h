@@ -1,0 +1,77 @@
+#pragma once
+
+#include "editor/Canvas.h"
+#include "editor/ControlTable.h"
+#include "jokes/JokeState.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+
+namespace Jestomat
+{
+
+// The editor's child window: paints the face, turns clicks and Enter into control actions and
+// runs the auto-advance clock on a 100 ms timer. Reaches the rest of the plug-in only through the
+// joke state it points to (owned by the controller) and two callbacks. User-interface thread only.
+class EditorWindow
+{
+public:
+    using Callback = std::function<void()>;
+
+    EditorWindow(JokeState& jokeState, Callback onRimshot, Callback onStateChanged) noexcept;
+    ~EditorWindow();
+    EditorWindow(const EditorWindow&) = delete;
+    EditorWindow& operator=(const EditorWindow&) = delete;
+
+    // Makes the child window of `parent` (registering the window class if needed) and starts the
+    // timer. Returns the existing window if there is one, null on failure.
+    HWND create(HWND parent);
+    // Stops the timer, destroys the window if it still exists and drops both callbacks.
+    void destroy() noexcept;
+    // Stores the client size (at least 1 x 1) and applies it to the window, at the parent's origin.
+    void resize(int32_t width, int32_t height) noexcept;
+    // Tells the host that the joke state changed and repaints.
+    void refresh();
+
+    // Runs the action of a control and tells the host; a negative control does nothing.
+    void activate(ControlId control);
+    void copyJokeToClipboard();
+
+    static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    LRESULT handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    void onMouseMove(int32_t x, int32_t y);
+    void onLeftButtonDown(int32_t x, int32_t y);
+    void onLeftButtonUp(int32_t x, int32_t y);
+    LRESULT onSetCursor(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    void paint();
+
+    // One timer tick of auto-advance: reveal, deal or just move the progress bar.
+    void advanceClock();
+    // The part of the auto-advance interval that has run since the clock was restarted.
+    double autoAdvanceFraction() const;
+    void restartClock();
+    uint64_t elapsedMilliseconds() const;
+
+    void notifyStateChanged();
+    // Invalidates the whole client area without erasing, when there is a window.
+    void requestRepaint() const noexcept;
+
+    JokeState* jokeState;
+    Callback onRimshot;
+    Callback onStateChanged;
+    HWND handle = nullptr;
+    int32_t clientWidth = kCanvasWidth;
+    int32_t clientHeight = kCanvasHeight;
+    ControlId hoveredControl = kNoControl;
+    ControlId pressedControl = kNoControl;
+    // Enter repeats this control; DROP A JOKE until the first press.
+    ControlId lastPressedControl = kControlDropJoke;
+    // GetTickCount64 at the last restart of the auto-advance clock.
+    uint64_t clockStart = 0;
+};
+
+} // namespace Jestomat

@@ -1,0 +1,13 @@
+#include "editor/JokeText.h"
+
+#include "editor/Utf8ToWide.h"
+
+namespace Jestomat
+{
+
+std::wstring jokeClipboardText(const JokeState& state)
+{
+    return utf8ToWide(state.currentSetup()) + L"\r\n" + utf8ToWide(state.currentPunchline());
+}
+
+} // namespace Jestomat

@@ -1,0 +1,35 @@
+#include "HostedEditorFixture.h"
+
+#include "MessageLoop.h"
+#include "PluginModule.h"
+
+void HostedEditorFixture::SetUp()
+{
+    std::string error;
+    plugin = DemoHost::HostedPlugin::load(TestHost::builtPluginPath(), error);
+    ASSERT_TRUE(plugin) << error;
+    view = plugin->createEditor();
+    ASSERT_TRUE(view);
+    host = DemoHost::EditorHostWindow::open(*view, L"demo host test", frame(), error);
+    ASSERT_TRUE(host) << error;
+    DemoHost::dispatchPending();
+}
+
+void HostedEditorFixture::TearDown()
+{
+    host.reset();
+    view = nullptr;
+    plugin.reset();
+}
+
+HWND HostedEditorFixture::editorWindow() const
+{
+    return host->findViewWindow(L"ZanyforgeJestomat101");
+}
+
+SIZE HostedEditorFixture::clientSize(HWND window) const
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    return SIZE{client.right, client.bottom};
+}

@@ -1,0 +1,307 @@
+// The editor view as a host drives it through IPlugView: creation, platform types, attaching,
+// sizes, removal, a parent destroyed from outside, and the window class's lifetime.
+#include "EditorFixture.h"
+#include "WindowInput.h"
+#include "module/PluginIds.h"
+
+#include "pluginterfaces/vst/ivsteditcontroller.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+using namespace Steinberg;
+using EditorFixture::EditorTest;
+using EditorFixture::kEditorClassName;
+using EditorFixture::ModuleSuite;
+
+namespace
+{
+
+using ViewTest = ModuleSuite;
+
+uint32 referenceCount(FUnknown* object)
+{
+    const uint32 count = object->addRef();
+    object->release();
+    return count - 1;
+}
+
+// Where a child window sits in its parent's client area.
+RECT rectInParent(HWND child)
+{
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+bool sameRect(const ViewRect& a, const ViewRect& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+TEST_F(ViewTest, CreateViewMakesAnEditorForExactlyEditorHoldingItsController)
+{
+    auto instance = makeInstance();
+    ASSERT_TRUE(instance);
+    IPtr<Vst::IEditController> controller = instance->controller;
+    for (const char* other : {"Editor", "editor ", "edit", "", "Parameters"})
+        EXPECT_EQ(controller->createView(other), nullptr) << other;
+    EXPECT_EQ(controller->createView(nullptr), nullptr);
+
+    const uint32 before = referenceCount(controller);
+    IPtr<IPlugView> first = owned(controller->createView("editor"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(referenceCount(controller), before + 1);
+    // Every call makes a view of its own.
+    IPtr<IPlugView> second = owned(controller->createView(Vst::ViewType::kEditor));
+    ASSERT_TRUE(second);
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_EQ(referenceCount(controller), before + 2);
+    first = nullptr;
+    second = nullptr;
+    EXPECT_EQ(referenceCount(controller), before);
+}
+
+TEST_F(ViewTest, AnswersForItsSizeAndLeavesTheRestToTheBase)
+{
+    auto instance = makeInstance();
+    ASSERT_TRUE(instance);
+    IPtr<IPlugView> view = owned(instance->controller->createView("editor"));
+    ASSERT_TRUE(view);
+    ViewRect size;
+    ASSERT_EQ(view->getSize(&size), kResultOk);
+    EXPECT_TRUE(sameRect(size, ViewRect(0, 0, 880, 650)));
+    EXPECT_EQ(view->getSize(nullptr), kInvalidArgument);
+    EXPECT_EQ(view->onSize(nullptr), kInvalidArgument);
+    EXPECT_EQ(view->checkSizeConstraint(nullptr), kInvalidArgument);
+    EXPECT_EQ(view->canResize(), kResultTrue);
+    EXPECT_EQ(view->onWheel(1.0f), kResultFalse);
+    EXPECT_EQ(view->onKeyDown(VK_RETURN, 0, 0), kResultFalse);
+    EXPECT_EQ(view->onKeyUp(VK_RETURN, 0, 0), kResultFalse);
+    EXPECT_EQ(view->onFocus(true), kResultFalse);
+    EXPECT_EQ(view->setFrame(nullptr), kResultOk);
+}
+
+TEST_F(ViewTest, SupportsOnlyTheExactPlatformTypeHwnd)
+{
+    auto instance = makeInstance();
+    ASSERT_TRUE(instance);
+    IPtr<IPlugView> view = owned(instance->controller->createView("editor"));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->isPlatformTypeSupported("HWND"), kResultTrue);
+    for (const char* type : {"hwnd", "HWND ", "HWN", "", "NSView", "X11EmbedWindowID", "HIView"})
+        EXPECT_EQ(view->isPlatformTypeSupported(type), kResultFalse) << '"' << type << '"';
+    EXPECT_EQ(view->isPlatformTypeSupported(nullptr), kResultFalse);
+}
+
+TEST_F(ViewTest, CheckSizeConstraintKeepsTheWidthInRangeAndDerivesTheHeight)
+{
+    struct Case
+    {
+        ViewRect requested, corrected;
+    };
+    const Case cases[] = {
+        {{10, 20, 510, 400}, {10, 20, 714, 540}},     // too narrow: 704 wide
+        {{0, 0, 880, 100}, {0, 0, 880, 650}},         // the height is ignored
+        {{0, 0, 1000, 5}, {0, 0, 1000, 738}},         // 738.6 truncated
+        {{0, 0, 2000, 2000}, {0, 0, 1760, 1300}},     // too wide: 1760
+        {{-50, -40, -50, -40}, {-50, -40, 654, 480}}, // empty
+        {{0, 0, 1760, 0}, {0, 0, 1760, 1300}},
+    };
+    auto instance = makeInstance();
+    ASSERT_TRUE(instance);
+    IPtr<IPlugView> view = owned(instance->controller->createView("editor"));
+    ASSERT_TRUE(view);
+    for (const Case& c : cases)
+    {
+        ViewRect rect = c.requested;
+        EXPECT_EQ(view->checkSizeConstraint(&rect), kResultOk);
+        EXPECT_TRUE(sameRect(rect, c.corrected))
+            << c.requested.left << ',' << c.requested.top << ',' << c.requested.right << ','
+            << c.requested.bottom << " -> " << rect.left << ',' << rect.top << ',' << rect.right
+            << ',' << rect.bottom;
+    }
+}
+
+TEST_F(ViewTest, AttachRefusesAnythingButAWin32ParentAndChangesNothing)
+{
+    auto instance = makeInstance();
+    ASSERT_TRUE(instance);
+    IPtr<IPlugView> view = owned(instance->controller->createView("editor"));
+    ASSERT_TRUE(view);
+    TestHost::EditorFrame frame;
+    EXPECT_EQ(view->attached(nullptr, kPlatformTypeHWND), kResultFalse);
+    EXPECT_EQ(view->attached(frame.handle(), nullptr), kResultFalse);
+    EXPECT_EQ(view->attached(frame.handle(), "hwnd"), kResultFalse);
+    EXPECT_EQ(view->attached(frame.handle(), "NSView"), kResultFalse);
+    EXPECT_EQ(frame.countChildren(kEditorClassName), 0);
+}
+
+TEST_F(ViewTest, SizeGivenBeforeAttachingSizesTheWindow)
+{
+    auto instance = makeInstance();
+    ASSERT_TRUE(instance);
+    IPtr<IPlugView> view = owned(instance->controller->createView("editor"));
+    ASSERT_TRUE(view);
+    ViewRect size(0, 0, 1000, 738);
+    ASSERT_EQ(view->onSize(&size), kResultOk);
+
+    TestHost::EditorFrame frame(1100, 800);
+    ASSERT_EQ(frame.attach(*view), kResultOk);
+    HWND editor = frame.findChild(kEditorClassName);
+    ASSERT_NE(editor, nullptr);
+    const RECT placed = rectInParent(editor);
+    EXPECT_EQ(placed.left, 0);
+    EXPECT_EQ(placed.top, 0);
+    EXPECT_EQ(placed.right, 1000);
+    EXPECT_EQ(placed.bottom, 738);
+    EXPECT_EQ(view->removed(), kResultOk);
+}
+
+TEST_F(EditorTest, TheWindowIsAVisibleChildNamedJestomat)
+{
+    EXPECT_EQ(GetParent(editor), frame->handle());
+    const LONG_PTR style = GetWindowLongPtrW(editor, GWL_STYLE);
+    const LONG_PTR wanted = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP;
+    EXPECT_EQ(style & wanted, wanted);
+    EXPECT_EQ(GetWindowLongPtrW(editor, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+    wchar_t text[32] = {};
+    GetWindowTextW(editor, text, 32);
+    EXPECT_EQ(std::wstring(text), L"Jestomat");
+    const RECT placed = rectInParent(editor);
+    EXPECT_EQ(placed.left, 0);
+    EXPECT_EQ(placed.top, 0);
+    EXPECT_EQ(placed.right, 880);
+    EXPECT_EQ(placed.bottom, 650);
+}
+
+TEST_F(EditorTest, OnSizeResizesTheWindowAndTheControlsFollow)
+{
+    ViewRect larger(0, 0, 1000, 738);
+    ASSERT_EQ(view->onSize(&larger), kResultOk);
+    RECT client{};
+    GetClientRect(editor, &client);
+    EXPECT_EQ(client.right, 1000);
+    EXPECT_EQ(client.bottom, 738);
+
+    // Hit testing uses the new size: DROP A JOKE where it is drawn now.
+    const int32_t before = shown().joke;
+    clickAt(EditorFixture::controlCentre(Jestomat::kControlDropJoke, 1000, 738));
+    EXPECT_NE(shown().joke, before);
+    EXPECT_EQ(dirtyCount(), 1u);
+
+    // No width at all: a window 1 pixel wide, while the view keeps what the host gave.
+    ViewRect empty(0, 0, 0, 650);
+    ASSERT_EQ(view->onSize(&empty), kResultOk);
+    GetClientRect(editor, &client);
+    EXPECT_EQ(client.right, 1);
+    EXPECT_EQ(client.bottom, 650);
+    ViewRect reported;
+    ASSERT_EQ(view->getSize(&reported), kResultOk);
+    EXPECT_TRUE(sameRect(reported, empty));
+}
+
+TEST_F(EditorTest, AttachingAgainReplacesTheWindow)
+{
+    HWND first = editor;
+    ASSERT_EQ(frame->attach(*view), kResultOk);
+    EXPECT_FALSE(IsWindow(first));
+    EXPECT_EQ(frame->countChildren(kEditorClassName), 1);
+    editor = frame->findChild(kEditorClassName);
+    clickControl(Jestomat::kControlPunchline);
+    EXPECT_TRUE(shown().punchline);
+    EXPECT_EQ(dirtyCount(), 1u);
+}
+
+TEST_F(EditorTest, ARefusedAttachLeavesTheOpenWindowAlone)
+{
+    EXPECT_EQ(view->attached(frame->handle(), "NSView"), kResultFalse);
+    EXPECT_TRUE(IsWindow(editor));
+    EXPECT_EQ(frame->countChildren(kEditorClassName), 1);
+}
+
+TEST_F(EditorTest, RemovedDestroysTheWindowAndTheJokeStateSurvives)
+{
+    clickControl(Jestomat::kControlLanguage);
+    const EditorFixture::Shown before = shown();
+    EXPECT_EQ(view->removed(), kResultOk);
+    EXPECT_FALSE(IsWindow(editor));
+    EXPECT_EQ(frame->countChildren(kEditorClassName), 0);
+    EXPECT_EQ(view->removed(), kResultOk);
+
+    ASSERT_EQ(frame->attach(*view), kResultOk);
+    EXPECT_EQ(frame->countChildren(kEditorClassName), 1);
+    const EditorFixture::Shown after = shown();
+    EXPECT_EQ(after.language, before.language);
+    EXPECT_EQ(after.joke, before.joke);
+}
+
+TEST_F(EditorTest, ReleasingTheViewWithoutRemovingItDestroysTheWindow)
+{
+    view = nullptr;
+    EXPECT_FALSE(IsWindow(editor));
+    EXPECT_EQ(frame->countChildren(kEditorClassName), 0);
+}
+
+TEST_F(EditorTest, SurvivesItsParentBeingDestroyedFromOutside)
+{
+    frame->destroy();
+    EXPECT_FALSE(IsWindow(editor));
+    TestHost::pumpMessagesFor(250); // timer ticks would arrive now if the timer had outlived it
+    EXPECT_EQ(view->removed(), kResultOk);
+    EXPECT_EQ(dirtyCount(), 0u);
+
+    // The view opens again in a new host window and works there.
+    frame = std::make_unique<TestHost::EditorFrame>();
+    ASSERT_EQ(frame->attach(*view), kResultOk);
+    editor = frame->findChild(kEditorClassName);
+    ASSERT_NE(editor, nullptr);
+    clickControl(Jestomat::kControlAuto);
+    EXPECT_EQ(shown().seconds, 15);
+    EXPECT_EQ(dirtyCount(), 1u);
+}
+
+TEST(WindowClass, IsUnregisteredByTheLastExitDllAfterEditorsCameAndWent)
+{
+    std::string error;
+    auto module = TestHost::PluginModule::load(TestHost::builtPluginPath(), error);
+    ASSERT_TRUE(module) << error;
+    HMODULE library = module->library();
+    auto registered = [&]
+    {
+        WNDCLASSEXW info{};
+        info.cbSize = sizeof(info);
+        return GetClassInfoExW(library, kEditorClassName, &info) != FALSE;
+    };
+    EXPECT_FALSE(registered()) << "before any editor window";
+    ASSERT_TRUE(module->callInitDll()); // a second user of the module
+
+    {
+        std::string instanceError;
+        auto instance = TestHost::PluginInstance::create(
+            module->factory(), Jestomat::kProcessorClassId.toTUID(), instanceError);
+        ASSERT_TRUE(instance) << instanceError;
+        TestHost::EditorFrame frame;
+        for (int round = 0; round < 3; ++round)
+        {
+            IPtr<IPlugView> view = owned(instance->controller->createView("editor"));
+            ASSERT_TRUE(view);
+            ASSERT_EQ(frame.attach(*view), kResultOk);
+            EXPECT_TRUE(registered());
+            TestHost::pumpMessages();
+            view->removed();
+        }
+    }
+    EXPECT_TRUE(registered()) << "the class stays while the module is initialised";
+    EXPECT_TRUE(module->callExitDll());
+    EXPECT_TRUE(registered()) << "one InitDll is still unmatched";
+    EXPECT_TRUE(module->callExitDll());
+    EXPECT_FALSE(registered()) << "the last ExitDll unregisters it";
+    // Balances the ExitDll that unloading the module makes.
+    EXPECT_TRUE(module->callInitDll());
+}
+
+} // namespace

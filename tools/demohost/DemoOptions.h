@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace DemoHost
+{
+
+// What the demo was asked to do:
+//   demohost BUNDLE [--out FOLDER] [--interactive | --batch]
+// FOLDER, for the screenshot and the recording, defaults to "demo" beside the bundle. With
+// --interactive the window stays open until the user closes it; --batch (the default) ends once
+// the files are written. The last of the two wins.
+struct DemoOptions
+{
+    std::wstring bundle;
+    std::wstring outputFolder; // as given, for messages; paths are converted where files are made
+    bool interactive = false;
+};
+
+// Null with `error` set for a command line that does not fit.
+std::optional<DemoOptions> parseDemoOptions(const std::vector<std::wstring>& arguments,
+                                            std::string& error);
+
+} // namespace DemoHost

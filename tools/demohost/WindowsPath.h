@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace DemoHost
+{
+
+// A path as Windows programs take it: a Unix path (as given on the command line under Wine) is
+// reached through drive Z:, and every separator becomes a backslash. No trailing separator.
+std::wstring toWindowsPath(const std::wstring& path);
+
+// The plug-in DLL inside a VST 3 bundle folder (Contents/x86_64-win/<name>.vst3).
+std::wstring bundleDll(const std::wstring& bundle);
+
+// The folder that holds a file, or an empty string for a bare name.
+std::wstring parentFolder(const std::wstring& path);
+
+// A name inside a folder, joined with the separator the folder's path already uses ("/" if none).
+std::wstring joinPath(const std::wstring& folder, const std::wstring& name);
+
+// Creates the folder and every missing folder above it. True when it exists afterwards.
+bool makeFolders(const std::wstring& path);
+
+// The folder of the running program.
+std::wstring programFolder();
+
+// A wide string as UTF-8, for printing.
+std::string toUtf8(const std::wstring& text);
+
+} // namespace DemoHost
