@@ -1,13 +1,51 @@
 #!/bin/sh
-# Builds everything and runs every test: CTest, with the Windows programs under Wine, inside
-# one virtual X display.
+# Builds everything and runs every test. First the portable code, built natively: its unit tests
+# under AddressSanitizer with UndefinedBehaviorSanitizer and under ThreadSanitizer, then each
+# fuzzer for a bounded time (JESTOMAT_FUZZ_SECONDS, 60 by default). Then the main run: CTest of
+# the cross build, with the Windows programs under Wine, inside one virtual X display. Failures
+# of the native runs are repeated after the main run's summary.
 set -eu
 . "$(dirname "$0")/common.sh"
 
 configure_and_build
+
+native=$build/native
+native_build() {
+    dir=$1
+    shift
+    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null &&
+        cmake --build "$dir" -j"$(nproc)" >/dev/null
+}
+sanitized_tests() {
+    native_build "$native/$1" -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
+        -DJESTOMAT_SANITIZE="$2" &&
+        ctest --test-dir "$native/$1" --output-on-failure -j2
+}
+fuzzers() {
+    cmake -S "$root" -B "$native/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=OFF \
+        -DJESTOMAT_SANITIZE=address,undefined -DJESTOMAT_FUZZ=ON >/dev/null &&
+        cmake --build "$native/fuzz" -j"$(nproc)" --target fuzzers >/dev/null &&
+        sh "$root/fuzz/run.sh" "$native/fuzz" "${JESTOMAT_FUZZ_SECONDS:-60}"
+}
+failed=""
+echo "== Native unit tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
+sanitized_tests asan address,undefined || failed="$failed asan"
+echo "== Native unit tests under ThreadSanitizer =="
+sanitized_tests tsan thread || failed="$failed tsan"
+echo "== Fuzzers =="
+fuzzers || failed="$failed fuzzers"
+
+echo "== Cross build under Wine =="
 export JESTOMAT_ROOT=$root
-exec xvfb-run -a -s "-screen 0 1920x1080x24" sh -c '
+status=0
+xvfb-run -a -s "-screen 0 1920x1080x24" sh -c '
     set -eu
     . "$JESTOMAT_ROOT/scripts/common.sh"
     with_wine ctest --test-dir "$build" --output-on-failure -j2 "$@"
-' test.sh "$@"
+' test.sh "$@" || status=$?
+if [ -n "$failed" ]; then
+    echo "Native runs that failed:$failed" >&2
+    [ "$status" -ne 0 ] || status=1
+fi
+exit "$status"

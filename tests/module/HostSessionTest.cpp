@@ -6,7 +6,6 @@
 #include "PluginModule.h"
 #include "module/PluginIds.h"
 
-#include "pluginterfaces/vst/ivsthostapplication.h"
 #include "pluginterfaces/vst/vstspeaker.h"
 
 #include <gtest/gtest.h>
@@ -67,15 +66,7 @@ protected:
     // Sends "Rimshot" to the processor the way the controller's connection does.
     static void sendRimshot(TestHost::PluginInstance& instance)
     {
-        FUnknownPtr<IHostApplication> host(instance.hostContext);
-        IMessage* message = nullptr;
-        TUID iid;
-        IMessage::iid.toTUID(iid);
-        ASSERT_EQ(host->createInstance(iid, iid, reinterpret_cast<void**>(&message)), kResultOk);
-        message->setMessageID("Rimshot");
-        FUnknownPtr<IConnectionPoint> processorPoint(instance.component);
-        EXPECT_EQ(processorPoint->notify(message), kResultOk);
-        message->release();
+        EXPECT_EQ(instance.sendToProcessor("Rimshot"), kResultOk);
     }
 
     static TestHost::PluginModule* module;

@@ -91,6 +91,23 @@ PluginInstance::~PluginInstance()
     component = nullptr;
 }
 
+tresult PluginInstance::sendToProcessor(const char* messageId)
+{
+    FUnknownPtr<Vst::IHostApplication> host(hostContext);
+    if (!host || !componentPoint)
+        return kNoInterface;
+    Vst::IMessage* message = nullptr;
+    TUID iid;
+    Vst::IMessage::iid.toTUID(iid);
+    const tresult made = host->createInstance(iid, iid, reinterpret_cast<void**>(&message));
+    if (made != kResultOk || !message)
+        return made != kResultOk ? made : kResultFalse;
+    message->setMessageID(messageId);
+    const tresult result = componentPoint->notify(message);
+    message->release();
+    return result;
+}
+
 bool PluginInstance::syncComponentState()
 {
     auto stream = owned(new MemoryStream());

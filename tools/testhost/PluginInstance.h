@@ -34,6 +34,10 @@ public:
     Steinberg::IPtr<Steinberg::FUnknown> hostContext;
     ComponentHandler handler;
 
+    // Sends a message without attributes to the processor's connection point, made by the host
+    // context as the controller's own messages are; the processor's notify result, or the
+    // failure to make the message.
+    Steinberg::tresult sendToProcessor(const char* messageId);
     // Hands the processor's state to the controller (setComponentState), as hosts do.
     bool syncComponentState();
     Bytes saveProcessorState();

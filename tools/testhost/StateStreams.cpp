@@ -67,12 +67,4 @@ tresult PLUGIN_API LimitedStream::tell(int64* pos)
     return kResultOk;
 }
 
-tresult PLUGIN_API LimitedStream::queryInterface(const TUID iid, void** obj)
-{
-    QUERY_INTERFACE(iid, obj, FUnknown::iid, IBStream)
-    QUERY_INTERFACE(iid, obj, IBStream::iid, IBStream)
-    *obj = nullptr;
-    return kNoInterface;
-}
-
 } // namespace TestHost

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "public.sdk/source/common/memorystream.h"
-#include "pluginterfaces/base/ibstream.h"
+#include "UncountedStream.h"
 
 #include <cstdint>
 #include <vector>
@@ -22,7 +22,7 @@ Bytes wordsLE(std::initializer_list<std::int32_t> words);
 
 // A stream that stores at most `capacity` bytes, taking the part of a write that still fits and
 // refusing the rest, as a full disk or a broken pipe would. Owned by the caller.
-class LimitedStream : public Steinberg::IBStream
+class LimitedStream : public UncountedStream
 {
 public:
     explicit LimitedStream(std::size_t capacity) : capacity(capacity) {}
@@ -35,10 +35,6 @@ public:
     Steinberg::tresult PLUGIN_API seek(Steinberg::int64 pos, Steinberg::int32 mode,
                                        Steinberg::int64* result) override;
     Steinberg::tresult PLUGIN_API tell(Steinberg::int64* pos) override;
-
-    Steinberg::tresult PLUGIN_API queryInterface(const Steinberg::TUID iid, void** obj) override;
-    Steinberg::uint32 PLUGIN_API addRef() override { return 1; }
-    Steinberg::uint32 PLUGIN_API release() override { return 1; }
 
 private:
     std::size_t capacity;

@@ -1,0 +1,159 @@
+// The editor opened, closed and reopened while the audio thread processes, with auto-advance on.
+// Expected: the audio passes bit for bit all along; each attachment makes exactly one editor
+// window and each removal leaves none; auto-advance reveals and deals only while a window is
+// open, restarts its clock on reopening, and the joke state survives every close.
+#include "AudioBlock.h"
+#include "BundleFixture.h"
+#include "EditorFrame.h"
+#include "FakeTickClock.h"
+#include "module/PluginIds.h"
+
+#include "pluginterfaces/gui/iplugview.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+using namespace Conformance;
+
+namespace
+{
+
+const wchar_t kEditorClass[] = L"ZanyforgeJestomat101";
+constexpr int kStartJoke = 5;
+
+// The joke on display and whether its punchline shows, as the controller saves them.
+struct Shown
+{
+    int32 joke;
+    bool punchline;
+    bool operator==(const Shown& other) const
+    {
+        return joke == other.joke && punchline == other.punchline;
+    }
+};
+
+Shown shown(TestHost::PluginInstance& instance)
+{
+    const TestHost::Bytes state = instance.saveControllerState();
+    EXPECT_EQ(state.size(), 24u);
+    if (state.size() != 24u)
+        return {-1, false};
+    return {state[12], state[16] != 0};
+}
+
+// Dispatches this thread's messages until `done` holds or the time is up, and says whether it
+// held. `done` is asked after every message: with auto-advance on, timer ticks and the repaints
+// they ask for can follow each other without a pause, so the queue need never run empty.
+bool dispatchUntil(const std::function<bool()>& done, DWORD timeoutMilliseconds)
+{
+    const ULONGLONG end = GetTickCount64() + timeoutMilliseconds;
+    for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64())
+    {
+        if (done())
+            return true;
+        MSG message;
+        if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        else
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now),
+                                      QS_ALLINPUT);
+    }
+    return done();
+}
+
+// Processes blocks of noise until told to stop; counts blocks whose output is not the input.
+struct AudioLoop
+{
+    std::atomic<bool> stop{false};
+    int blocks = 0, broken = 0;
+
+    void run(IAudioProcessor& processor)
+    {
+        TestHost::AudioBlock<float> block(2, 2, 256);
+        while (!stop.load())
+        {
+            block.fillInputs(static_cast<std::uint32_t>(++blocks));
+            const bool ok = processor.process(block.data) == kResultOk;
+            broken += !ok || block.outputCopy(0) != block.inputCopy(0) ||
+                      block.outputCopy(1) != block.inputCopy(1);
+        }
+    }
+};
+
+class EditorWhileProcessing : public BundleFixture
+{
+};
+
+TEST_F(EditorWhileProcessing, OpensClosesAndReopensWithAutoAdvanceOn)
+{
+    auto instance = makeInstance();
+    ASSERT_TRUE(instance);
+    TestHost::FakeTickClock clock(library(), 1000000);
+    ASSERT_TRUE(clock.installed());
+    // French, all jokes, joke 5 with its punchline hidden, auto-advance every 15 s.
+    ASSERT_EQ(instance->loadControllerState(TestHost::wordsLE({1, 0, 0, kStartJoke, 0, 15})),
+              kResultOk);
+    ASSERT_EQ(instance->start(48000.0, 256, kSample32), kResultOk);
+    AudioLoop audio;
+    std::thread audioThread([&] { audio.run(*instance->processor); });
+
+    TestHost::EditorFrame frame;
+    IPtr<IPlugView> view = owned(instance->controller->createView(ViewType::kEditor));
+    ASSERT_TRUE(view) << "the controller makes no editor";
+    ASSERT_EQ(frame.attach(*view), kResultOk);
+    EXPECT_EQ(frame.countChildren(kEditorClass), 1);
+
+    // Open: the punchline shows 3 s after the clock started, the next joke after 15 s.
+    clock.advance(3000);
+    EXPECT_TRUE(dispatchUntil([&] { return shown(*instance).punchline; }, 2000));
+    EXPECT_EQ(shown(*instance).joke, kStartJoke);
+    clock.advance(12000);
+    EXPECT_TRUE(dispatchUntil([&] { return shown(*instance).joke != kStartJoke; }, 2000));
+    const Shown dealt = shown(*instance);
+    EXPECT_FALSE(dealt.punchline);
+
+    // Closed for a minute: nothing advances.
+    EXPECT_EQ(view->removed(), kResultOk);
+    EXPECT_EQ(frame.countChildren(kEditorClass), 0);
+    clock.advance(60000);
+    dispatchUntil([] { return false; }, 300);
+    EXPECT_EQ(shown(*instance), dealt);
+
+    // Reopened: the clock starts again from the reopening.
+    ASSERT_EQ(frame.attach(*view), kResultOk);
+    EXPECT_EQ(frame.countChildren(kEditorClass), 1);
+    clock.advance(2500);
+    dispatchUntil([] { return false; }, 300);
+    EXPECT_EQ(shown(*instance), dealt) << "the reveal waits 3 s from the reopening";
+    clock.advance(500);
+    EXPECT_TRUE(dispatchUntil([&] { return shown(*instance).punchline; }, 2000));
+    EXPECT_EQ(view->removed(), kResultOk);
+    view = nullptr;
+
+    // A new view on the same controller, as hosts make for each opening, takes the state on.
+    view = owned(instance->controller->createView(ViewType::kEditor));
+    ASSERT_TRUE(view);
+    ASSERT_EQ(frame.attach(*view), kResultOk);
+    EXPECT_EQ(frame.countChildren(kEditorClass), 1);
+    clock.advance(15000);
+    EXPECT_TRUE(dispatchUntil([&] { return shown(*instance).joke != dealt.joke; }, 2000));
+    EXPECT_EQ(view->removed(), kResultOk);
+    EXPECT_EQ(frame.countChildren(kEditorClass), 0);
+    view = nullptr;
+
+    audio.stop.store(true);
+    audioThread.join();
+    instance->stop();
+    EXPECT_GT(audio.blocks, 0);
+    EXPECT_EQ(audio.broken, 0) << "the editor must not disturb the audio";
+}
+
+} // namespace
