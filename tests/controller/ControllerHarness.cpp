@@ -14,7 +14,6 @@ namespace ControllerTests
 {
 
 ControllerHarness::ControllerHarness(bool initialize)
-    : hostContext(owned(static_cast<IHostApplication*>(new HostApplication())))
 {
     FUnknown* unknown = Jestomat::Controller::createInstance(nullptr);
     // The factory hands out what createInstance returns as IEditController.
@@ -29,7 +28,7 @@ ControllerHarness::ControllerHarness(bool initialize)
     object = static_cast<Jestomat::Controller*>(editPtr.get());
     if (initialize)
     {
-        EXPECT_EQ(editPtr->initialize(hostContext), kResultOk);
+        EXPECT_EQ(editPtr->initialize(host()), kResultOk);
         initialized = true;
     }
 }

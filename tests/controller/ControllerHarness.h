@@ -5,6 +5,8 @@
 #include "controller/Controller.h"
 #include "module/PluginIds.h"
 
+#include "public.sdk/source/vst/hosting/hostclasses.h"
+
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 #include "pluginterfaces/vst/ivstmessage.h"
 #include "pluginterfaces/vst/ivstunits.h"
@@ -31,7 +33,7 @@ public:
     Steinberg::Vst::IEditController& edit() { return *editPtr; }
     Steinberg::Vst::IUnitInfo& units() { return *unitsPtr; }
     Steinberg::Vst::IConnectionPoint& connection() { return *connectionPtr; }
-    Steinberg::FUnknown* host() { return hostContext; }
+    Steinberg::FUnknown* host() { return &hostContext; }
 
     // terminate now rather than at destruction.
     void terminate();
@@ -44,7 +46,8 @@ public:
     double bypassValue() { return editPtr->getParamNormalized(Jestomat::kBypassTag); }
 
 private:
-    Steinberg::IPtr<Steinberg::FUnknown> hostContext;
+    // The SDK's host context ignores reference counts: whoever makes it keeps it, as here.
+    Steinberg::Vst::HostApplication hostContext;
     Steinberg::IPtr<Steinberg::Vst::IEditController> editPtr;
     Steinberg::IPtr<Steinberg::Vst::IUnitInfo> unitsPtr;
     Steinberg::IPtr<Steinberg::Vst::IConnectionPoint> connectionPtr;

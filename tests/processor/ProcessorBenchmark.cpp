@@ -61,13 +61,12 @@ class BenchProcessor
 {
 public:
     explicit BenchProcessor(int32 sampleSize)
-        : host(owned(static_cast<FUnknown*>(new HostApplication())))
     {
         IPtr<FUnknown> unknown = owned(Jestomat::Processor::createInstance(nullptr));
         component = FUnknownPtr<IComponent>(unknown);
         audio = FUnknownPtr<IAudioProcessor>(unknown);
         connection = FUnknownPtr<IConnectionPoint>(unknown);
-        component->initialize(host);
+        component->initialize(&host);
         ProcessSetup setup{kRealtime, sampleSize, kFrames, kSampleRate};
         audio->setupProcessing(setup);
         component->setActive(true);
@@ -83,7 +82,7 @@ public:
     IAudioProcessor& processor() { return *audio; }
 
 private:
-    IPtr<FUnknown> host;
+    HostApplication host; // not reference counted: kept here for the processor's life
     IPtr<IComponent> component;
     IPtr<IAudioProcessor> audio;
     IPtr<IConnectionPoint> connection;

@@ -3,8 +3,6 @@
 #include "StateStreams.h"
 #include "processor/Processor.h"
 
-#include "public.sdk/source/vst/hosting/hostclasses.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +15,6 @@ namespace ProcessorTests
 {
 
 ProcessorHarness::ProcessorHarness(double sampleRate, int32 sampleSize, bool activate)
-    : host(owned(static_cast<FUnknown*>(new HostApplication())))
 {
     IPtr<FUnknown> unknown = owned(Jestomat::Processor::createInstance(nullptr));
     componentPtr = FUnknownPtr<IComponent>(unknown);
@@ -28,7 +25,7 @@ ProcessorHarness::ProcessorHarness(double sampleRate, int32 sampleSize, bool act
         ADD_FAILURE() << "the processor lacks one of its interfaces";
         std::abort();
     }
-    EXPECT_EQ(componentPtr->initialize(host), kResultOk);
+    EXPECT_EQ(componentPtr->initialize(&host), kResultOk);
     EXPECT_EQ(setup(sampleRate, sampleSize), kResultOk);
     if (activate)
     {

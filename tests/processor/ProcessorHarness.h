@@ -4,6 +4,8 @@
 #include "ParameterChanges.h"
 #include "module/PluginIds.h"
 
+#include "public.sdk/source/vst/hosting/hostclasses.h"
+
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
 #include "pluginterfaces/vst/ivstcomponent.h"
 #include "pluginterfaces/vst/ivstmessage.h"
@@ -38,7 +40,8 @@ public:
     Steinberg::tresult restoreBypass(bool on);
 
 private:
-    Steinberg::IPtr<Steinberg::FUnknown> host;
+    // The SDK's host context ignores reference counts: whoever makes it keeps it, as here.
+    Steinberg::Vst::HostApplication host;
     Steinberg::IPtr<Steinberg::Vst::IComponent> componentPtr;
     Steinberg::IPtr<Steinberg::Vst::IAudioProcessor> audioPtr;
     Steinberg::IPtr<Steinberg::Vst::IConnectionPoint> connectionPtr;

@@ -13,7 +13,6 @@ std::unique_ptr<PluginInstance>
 PluginInstance::create(IPluginFactory* factory, const TUID processorClassId, std::string& error)
 {
     std::unique_ptr<PluginInstance> instance(new PluginInstance());
-    instance->hostContext = owned(static_cast<Vst::IHostApplication*>(new Vst::HostApplication()));
 
     Vst::IComponent* component = nullptr;
     if (factory->createInstance(processorClassId, Vst::IComponent::iid,
@@ -24,7 +23,7 @@ PluginInstance::create(IPluginFactory* factory, const TUID processorClassId, std
         return nullptr;
     }
     instance->component = owned(component);
-    if (component->initialize(instance->hostContext) != kResultOk)
+    if (component->initialize(&instance->hostContext) != kResultOk)
     {
         error = "the processor refused initialize";
         return nullptr;
@@ -52,7 +51,7 @@ PluginInstance::create(IPluginFactory* factory, const TUID processorClassId, std
         return nullptr;
     }
     instance->controller = owned(controller);
-    if (controller->initialize(instance->hostContext) != kResultOk)
+    if (controller->initialize(&instance->hostContext) != kResultOk)
     {
         error = "the controller refused initialize";
         return nullptr;
@@ -93,13 +92,12 @@ PluginInstance::~PluginInstance()
 
 tresult PluginInstance::sendToProcessor(const char* messageId)
 {
-    FUnknownPtr<Vst::IHostApplication> host(hostContext);
-    if (!host || !componentPoint)
+    if (!componentPoint)
         return kNoInterface;
     Vst::IMessage* message = nullptr;
     TUID iid;
     Vst::IMessage::iid.toTUID(iid);
-    const tresult made = host->createInstance(iid, iid, reinterpret_cast<void**>(&message));
+    const tresult made = hostContext.createInstance(iid, iid, reinterpret_cast<void**>(&message));
     if (made != kResultOk || !message)
         return made != kResultOk ? made : kResultFalse;
     message->setMessageID(messageId);

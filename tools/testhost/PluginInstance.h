@@ -3,6 +3,8 @@
 #include "ComponentHandler.h"
 #include "StateStreams.h"
 
+#include "public.sdk/source/vst/hosting/hostclasses.h"
+
 #include "pluginterfaces/base/ipluginbase.h"
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
 #include "pluginterfaces/vst/ivstcomponent.h"
@@ -31,7 +33,8 @@ public:
     Steinberg::IPtr<Steinberg::Vst::IComponent> component;
     Steinberg::IPtr<Steinberg::Vst::IAudioProcessor> processor;
     Steinberg::IPtr<Steinberg::Vst::IEditController> controller;
-    Steinberg::IPtr<Steinberg::FUnknown> hostContext;
+    // The SDK's host context ignores reference counts: the instance keeps it for its life.
+    Steinberg::Vst::HostApplication hostContext;
     ComponentHandler handler;
 
     // Sends a message without attributes to the processor's connection point, made by the host
