@@ -32,7 +32,8 @@ protected:
 
     DemoHost::Take waitForRecording(DemoHost::AudioEngine& engine)
     {
-        EXPECT_TRUE(DemoHost::dispatchUntil([&engine] { return engine.recordingDone(); }, 10000));
+        EXPECT_TRUE(
+            TestHost::pumpMessagesUntil([&engine] { return engine.recordingDone(); }, 10000));
         return engine.takeRecording();
     }
 };
@@ -63,7 +64,7 @@ TEST_F(AudioEngineTest, AClickInTheEditorPutsOneWholeHitInTheRecording)
     DemoHost::AudioEngine engine(plugin->processor(), settings(), frames);
     engine.start();
     engine.record(frames);
-    DemoHost::dispatchFor(100); // the recording opens on the tone alone
+    TestHost::pumpMessagesFor(100); // the recording opens on the tone alone
     const HWND editor = editorWindow();
     DemoHost::clickAt(editor,
                       DemoHost::controlCentre(Jestomat::kControlRimshot, clientSize(editor)));

@@ -59,7 +59,7 @@ TEST_F(EditorHostWindowTest, UserResizingFollowsTheEditorsRule)
     for (const Case& c : cases)
     {
         host->dragClientTo(c.asked.cx, c.asked.cy);
-        DemoHost::dispatchPending();
+        TestHost::pumpMessages();
         expectSizes(c.expected, "after a drag");
     }
 }
@@ -95,7 +95,7 @@ TEST_F(FramedEditorHostWindowTest, DraggingTheFrameIsConstrainedAsItHappens)
 
     // The program resizing the framed window: the frame stays around the size the editor takes.
     host->dragClientTo(1000, 100);
-    DemoHost::dispatchPending();
+    TestHost::pumpMessages();
     expectSizes(SIZE{1000, 738}, "after a drag inside the frame");
 }
 
@@ -103,7 +103,7 @@ TEST_F(EditorHostWindowTest, TheViewCanAskForANewSize)
 {
     ViewRect wanted(0, 0, 1100, 812);
     EXPECT_EQ(host->resizeView(view, &wanted), Steinberg::kResultTrue);
-    DemoHost::dispatchPending();
+    TestHost::pumpMessages();
     expectSizes(SIZE{1100, 812}, "after resizeView");
 
     ViewRect other(0, 0, 900, 664);
@@ -139,11 +139,11 @@ protected:
 TEST_F(EditorHostProtocolTest, OnSizeOncePerChangeWithTheSizeGot)
 {
     host->dragClientTo(1000, 100);
-    DemoHost::dispatchPending();
+    TestHost::pumpMessages();
     ViewRect wanted(0, 0, 1200, 886);
     host->resizeView(recorder.get(), &wanted);
     host->dragClientTo(1200, 886); // no change, no call
-    DemoHost::dispatchPending();
+    TestHost::pumpMessages();
 
     ASSERT_EQ(recorder->onSizeCalls.size(), 2u);
     EXPECT_EQ(recorder->onSizeCalls[0].getWidth(), 1000);
@@ -155,7 +155,7 @@ TEST_F(EditorHostProtocolTest, OnSizeOncePerChangeWithTheSizeGot)
 TEST_F(EditorHostProtocolTest, UserClosingRemovesTheViewFirst)
 {
     SendMessageW(host->window(), WM_CLOSE, 0, 0);
-    DemoHost::dispatchPending();
+    TestHost::pumpMessages();
     EXPECT_FALSE(host->isOpen());
     EXPECT_EQ(recorder->removals, 1);
     EXPECT_TRUE(recorder->parentAliveAtRemoval);

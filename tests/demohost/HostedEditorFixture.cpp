@@ -12,7 +12,7 @@ void HostedEditorFixture::SetUp()
     ASSERT_TRUE(view);
     host = DemoHost::EditorHostWindow::open(*view, L"demo host test", frame(), error);
     ASSERT_TRUE(host) << error;
-    DemoHost::dispatchPending();
+    TestHost::pumpMessages();
 }
 
 void HostedEditorFixture::TearDown()

@@ -2,6 +2,7 @@
 // 3 seconds, the next joke after the interval, the host told once per change, and nothing at
 // all while auto-advance is off or the editor is closed.
 #include "EditorFixture.h"
+#include "MessageLoop.h"
 #include "WindowInput.h"
 #include "WindowPixels.h"
 

@@ -4,6 +4,7 @@
 #include "AudioBlock.h"
 #include "ClipboardText.h"
 #include "EditorFixture.h"
+#include "MessageLoop.h"
 #include "WindowInput.h"
 #include "jokes/JokeCatalogue.h"
 

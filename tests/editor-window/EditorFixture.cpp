@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 
+#include "MessageLoop.h"
 #include "StateStreams.h"
 #include "WindowInput.h"
 #include "module/PluginIds.h"

@@ -2,6 +2,7 @@
 // when the control under the pointer changes, the look cleared when the pointer leaves, and the
 // cursor shape.
 #include "EditorFixture.h"
+#include "MessageLoop.h"
 #include "WindowInput.h"
 #include "WindowPixels.h"
 

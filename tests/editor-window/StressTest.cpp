@@ -2,6 +2,7 @@
 // attached and removed a thousand times, and ten thousand paints.
 #include "EditorFixture.h"
 #include "GuiObjectCount.h"
+#include "MessageLoop.h"
 #include "WindowInput.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The editor view as a host drives it through IPlugView: creation, platform types, attaching,
 // sizes, removal, a parent destroyed from outside, and the window class's lifetime.
 #include "EditorFixture.h"
+#include "MessageLoop.h"
 #include "WindowInput.h"
 #include "module/PluginIds.h"
 

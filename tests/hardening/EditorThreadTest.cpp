@@ -6,6 +6,7 @@
 #include "BundleFixture.h"
 #include "EditorFrame.h"
 #include "FakeTickClock.h"
+#include "MessageLoop.h"
 #include "module/PluginIds.h"
 
 #include "pluginterfaces/gui/iplugview.h"
@@ -13,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <functional>
 #include <thread>
 
 using namespace Steinberg;
@@ -44,29 +44,6 @@ Shown shown(TestHost::PluginInstance& instance)
     if (state.size() != 24u)
         return {-1, false};
     return {state[12], state[16] != 0};
-}
-
-// Dispatches this thread's messages until `done` holds or the time is up, and says whether it
-// held. `done` is asked after every message: with auto-advance on, timer ticks and the repaints
-// they ask for can follow each other without a pause, so the queue need never run empty.
-bool dispatchUntil(const std::function<bool()>& done, DWORD timeoutMilliseconds)
-{
-    const ULONGLONG end = GetTickCount64() + timeoutMilliseconds;
-    for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64())
-    {
-        if (done())
-            return true;
-        MSG message;
-        if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-        {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-        else
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now),
-                                      QS_ALLINPUT);
-    }
-    return done();
 }
 
 // Processes blocks of noise until told to stop; counts blocks whose output is not the input.
@@ -113,10 +90,11 @@ TEST_F(EditorWhileProcessing, OpensClosesAndReopensWithAutoAdvanceOn)
 
     // Open: the punchline shows 3 s after the clock started, the next joke after 15 s.
     clock.advance(3000);
-    EXPECT_TRUE(dispatchUntil([&] { return shown(*instance).punchline; }, 2000));
+    EXPECT_TRUE(TestHost::pumpMessagesUntil([&] { return shown(*instance).punchline; }, 2000));
     EXPECT_EQ(shown(*instance).joke, kStartJoke);
     clock.advance(12000);
-    EXPECT_TRUE(dispatchUntil([&] { return shown(*instance).joke != kStartJoke; }, 2000));
+    EXPECT_TRUE(
+        TestHost::pumpMessagesUntil([&] { return shown(*instance).joke != kStartJoke; }, 2000));
     const Shown dealt = shown(*instance);
     EXPECT_FALSE(dealt.punchline);
 
@@ -124,17 +102,17 @@ TEST_F(EditorWhileProcessing, OpensClosesAndReopensWithAutoAdvanceOn)
     EXPECT_EQ(view->removed(), kResultOk);
     EXPECT_EQ(frame.countChildren(kEditorClass), 0);
     clock.advance(60000);
-    dispatchUntil([] { return false; }, 300);
+    TestHost::pumpMessagesFor(300);
     EXPECT_EQ(shown(*instance), dealt);
 
     // Reopened: the clock starts again from the reopening.
     ASSERT_EQ(frame.attach(*view), kResultOk);
     EXPECT_EQ(frame.countChildren(kEditorClass), 1);
     clock.advance(2500);
-    dispatchUntil([] { return false; }, 300);
+    TestHost::pumpMessagesFor(300);
     EXPECT_EQ(shown(*instance), dealt) << "the reveal waits 3 s from the reopening";
     clock.advance(500);
-    EXPECT_TRUE(dispatchUntil([&] { return shown(*instance).punchline; }, 2000));
+    EXPECT_TRUE(TestHost::pumpMessagesUntil([&] { return shown(*instance).punchline; }, 2000));
     EXPECT_EQ(view->removed(), kResultOk);
     view = nullptr;
 
@@ -144,7 +122,8 @@ TEST_F(EditorWhileProcessing, OpensClosesAndReopensWithAutoAdvanceOn)
     ASSERT_EQ(frame.attach(*view), kResultOk);
     EXPECT_EQ(frame.countChildren(kEditorClass), 1);
     clock.advance(15000);
-    EXPECT_TRUE(dispatchUntil([&] { return shown(*instance).joke != dealt.joke; }, 2000));
+    EXPECT_TRUE(
+        TestHost::pumpMessagesUntil([&] { return shown(*instance).joke != dealt.joke; }, 2000));
     EXPECT_EQ(view->removed(), kResultOk);
     EXPECT_EQ(frame.countChildren(kEditorClass), 0);
     view = nullptr;

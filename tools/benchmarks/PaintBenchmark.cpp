@@ -139,7 +139,7 @@ Timings measure(HWND editor, SIZE size, int paints)
         paintTimes.push_back(paintOnce());
         blitTimes.push_back(blitOnce());
     }
-    DemoHost::dispatchPending();
+    TestHost::pumpMessages();
     return Timings{median(paintTimes), median(blitTimes), measureRenderer(size, paints)};
 }
 
@@ -187,7 +187,7 @@ int wmain(int argc, wchar_t** argv)
     for (const SIZE wanted : {SIZE{880, 650}, SIZE{1760, 1300}})
     {
         host->dragClientTo(wanted.cx, wanted.cy);
-        DemoHost::dispatchPending();
+        TestHost::pumpMessages();
         RECT client{};
         GetClientRect(editor, &client);
         if (client.right != wanted.cx || client.bottom != wanted.cy)

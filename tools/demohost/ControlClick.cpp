@@ -21,7 +21,7 @@ void clickAt(HWND window, POINT client)
     PostMessageW(window, WM_MOUSEMOVE, 0, position);
     PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, position);
     PostMessageW(window, WM_LBUTTONUP, 0, position);
-    dispatchPending();
+    TestHost::pumpMessages();
 }
 
 } // namespace DemoHost

@@ -61,11 +61,11 @@ void checkResizing(EditorHostWindow& host, HWND editor)
 {
     const SIZE start = host.viewSize();
     host.dragClientTo(1000, 500);
-    dispatchPending();
+    TestHost::pumpMessages();
     const SIZE dragged = host.viewSize();
     const SIZE draggedWindow = clientSize(editor);
     host.dragClientTo(start.cx, start.cy);
-    dispatchPending();
+    TestHost::pumpMessages();
     std::printf("Resizing:   a drag to 1000 x 500 gives the editor %ld x %ld (its window %ld x "
                 "%ld); back to %ld x %ld\n",
                 dragged.cx, dragged.cy, draggedWindow.cx, draggedWindow.cy, host.viewSize().cx,
@@ -108,7 +108,7 @@ void runInteractive(EditorHostWindow& host, AudioEngine& engine)
     std::fflush(stdout);
     while (host.isOpen())
     {
-        dispatchUntil([&host] { return !host.isOpen(); }, 100);
+        TestHost::pumpMessagesUntil([&host] { return !host.isOpen(); }, 100);
         wchar_t title[160];
         std::swprintf(title, 160, L"%ls \u2014 output peak %.1f dBFS \u2014 hits heard: %d", kTitle,
                       toDecibels(engine.takePeak()), engine.hitsHeard());
@@ -159,17 +159,18 @@ int runDemo(const DemoOptions& options)
     const SIZE size = host->viewSize();
     std::printf("Editor:     %ld x %ld in a resizable window\n", size.cx, size.cy);
     checkResizing(*host, editor);
-    dispatchFor(300); // the first paints reach the screen
+    TestHost::pumpMessagesFor(300); // the first paints reach the screen
 
     if (!writeScreenshot(host->window(), screenshot))
         return fail("cannot write " + screenshot.shown);
 
     engine.record(takeFrames);
     const ULONGLONG recordStart = GetTickCount64();
-    dispatchFor(kPreRollMilliseconds);
+    TestHost::pumpMessagesFor(kPreRollMilliseconds);
     const ULONGLONG clickTime = GetTickCount64() - recordStart;
     clickAt(editor, controlCentre(Jestomat::kControlRimshot, clientSize(editor)));
-    if (!dispatchUntil([&engine] { return engine.recordingDone(); }, kTakeTimeoutMilliseconds))
+    if (!TestHost::pumpMessagesUntil([&engine] { return engine.recordingDone(); },
+                                     kTakeTimeoutMilliseconds))
         return fail("the audio thread did not finish the recording");
     const Take take = engine.takeRecording();
     if (!writeFile(recording.path, encodeWav(take)))

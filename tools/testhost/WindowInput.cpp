@@ -20,36 +20,6 @@ void putPointerOn(HWND window, POINT client)
 
 } // namespace
 
-void pumpMessages()
-{
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-    {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
-
-void pumpMessagesFor(DWORD milliseconds)
-{
-    pumpMessagesUntil([] { return false; }, milliseconds);
-}
-
-bool pumpMessagesUntil(const std::function<bool()>& done, DWORD timeoutMilliseconds)
-{
-    const ULONGLONG end = GetTickCount64() + timeoutMilliseconds;
-    for (;;)
-    {
-        pumpMessages();
-        if (done())
-            return true;
-        const ULONGLONG now = GetTickCount64();
-        if (now >= end)
-            return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
-    }
-}
-
 void moveMouse(HWND window, POINT client)
 {
     putPointerOn(window, client);

@@ -2,17 +2,8 @@
 
 #include <windows.h>
 
-#include <functional>
-
 namespace TestHost
 {
-
-// Dispatches every message waiting for this thread's windows (paints and timers included).
-void pumpMessages();
-// Keeps dispatching for the given time.
-void pumpMessagesFor(DWORD milliseconds);
-// Dispatches until `done` holds or the time is up; whether it held.
-bool pumpMessagesUntil(const std::function<bool()>& done, DWORD timeoutMilliseconds);
 
 // What the mouse and keyboard send a window, at a point of its client area. The screen's pointer
 // is put on the same point first, so the system's own tracking agrees with the messages.
