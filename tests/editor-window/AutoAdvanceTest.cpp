@@ -3,8 +3,8 @@
 // all while auto-advance is off or the editor is closed.
 #include "EditorFixture.h"
 #include "MessageLoop.h"
+#include "WindowCapture.h"
 #include "WindowInput.h"
-#include "WindowPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -152,14 +152,14 @@ TEST_F(AutoAdvance, TheProgressBarShowsThePartOfTheIntervalThatHasRun)
     clock->advance(30000);
     InvalidateRect(editor, nullptr, FALSE);
     paintNow();
-    const TestHost::WindowPixels pixels = TestHost::WindowPixels::capture(editor);
-    ASSERT_FALSE(pixels.empty());
+    const auto pixels = TestHost::captureClientArea(editor);
+    ASSERT_TRUE(pixels);
     const COLORREF highlight = RGB(77, 212, 214);
     const COLORREF card = RGB(7, 12, 18);
-    EXPECT_EQ(pixels.at(56, 448), highlight);
-    EXPECT_EQ(pixels.at(437, 448), highlight);
-    EXPECT_EQ(pixels.at(441, 448), card);
-    EXPECT_EQ(pixels.at(800, 448), card);
+    EXPECT_EQ(pixels->pixel(56, 448), highlight);
+    EXPECT_EQ(pixels->pixel(437, 448), highlight);
+    EXPECT_EQ(pixels->pixel(441, 448), card);
+    EXPECT_EQ(pixels->pixel(800, 448), card);
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 // cursor shape.
 #include "EditorFixture.h"
 #include "MessageLoop.h"
+#include "WindowCapture.h"
 #include "WindowInput.h"
-#include "WindowPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -50,9 +50,9 @@ protected:
     COLORREF fillOnScreen(ControlId control)
     {
         paintNow();
-        const TestHost::WindowPixels pixels = TestHost::WindowPixels::capture(editor);
+        const auto pixels = TestHost::captureClientArea(editor);
         const POINT at = EditorFixture::controlFillPoint(control);
-        return pixels.at(at.x, at.y);
+        return pixels ? pixels->pixel(at.x, at.y) : CLR_INVALID;
     }
 };
 
@@ -106,7 +106,8 @@ TEST_F(EditorTest, LeavingTheWindowClearsTheHoveredLook)
     auto fillColour = [&]
     {
         UpdateWindow(editor);
-        return TestHost::WindowPixels::capture(editor).at(fill.x, fill.y);
+        const auto pixels = TestHost::captureClientArea(editor);
+        return pixels ? pixels->pixel(fill.x, fill.y) : CLR_INVALID;
     };
     TestHost::moveMouse(editor, EditorFixture::controlCentre(kControlPunchline));
     TestHost::pumpMessages();

@@ -10,7 +10,7 @@
 #include "HostedPlugin.h"
 #include "MessageLoop.h"
 #include "StateStreams.h"
-#include "WindowHandles.h"
+#include "WindowDc.h"
 #include "WindowsPath.h"
 #include "editor/DibCanvas.h"
 #include "editor/EditorRenderer.h"
@@ -106,7 +106,7 @@ double measureRenderer(SIZE size, int paints)
 // Paints and single copies of the same size, alternated so both see the same machine state.
 Timings measure(HWND editor, SIZE size, int paints)
 {
-    const DemoHost::WindowDc screen(editor);
+    const TestHost::WindowDc screen(editor);
     const Jestomat::MemoryDc memory(screen.get());
     const Jestomat::Bitmap bitmap(CreateCompatibleBitmap(screen.get(), size.cx, size.cy));
     const Jestomat::SelectedObject selected(memory.get(), bitmap.get());

@@ -74,7 +74,9 @@ void checkResizing(EditorHostWindow& host, HWND editor)
 
 bool writeScreenshot(HWND window, const OutputFile& file)
 {
-    const auto picture = captureClientArea(window);
+    // Whatever is still queued for painting goes on the screen first.
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const auto picture = TestHost::captureClientArea(window);
     if (!picture || !Snapshot::writePng(*picture, file.path, 96.0))
         return false;
     std::printf("Screenshot: %s (%d x %d, the window's client area with the editor)\n",

@@ -1,8 +1,8 @@
 #include "WindowCapture.h"
 
-#include "WindowHandles.h"
+#include "WindowDc.h"
 
-namespace DemoHost
+namespace TestHost
 {
 
 std::unique_ptr<Jestomat::DibCanvas> captureClientArea(HWND window)
@@ -10,9 +10,6 @@ std::unique_ptr<Jestomat::DibCanvas> captureClientArea(HWND window)
     RECT client;
     if (!GetClientRect(window, &client) || client.right <= 0 || client.bottom <= 0)
         return nullptr;
-    // Whatever is still queued for painting goes on the screen first.
-    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-
     auto canvas = std::make_unique<Jestomat::DibCanvas>(client.right, client.bottom);
     const WindowDc source(window);
     if (!canvas->valid() || !source ||
@@ -21,4 +18,4 @@ std::unique_ptr<Jestomat::DibCanvas> captureClientArea(HWND window)
     return canvas;
 }
 
-} // namespace DemoHost
+} // namespace TestHost

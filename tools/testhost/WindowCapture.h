@@ -1,0 +1,18 @@
+#pragma once
+
+#include "editor/DibCanvas.h"
+
+#include <windows.h>
+
+#include <memory>
+
+namespace TestHost
+{
+
+// What a window's client area shows on the screen, its child windows included, copied with
+// BitBlt from the window's own device context; nothing is repainted first. The frame is left
+// out: a window manager draws it outside the window's pixels. Null if the client area is empty
+// or the copy fails.
+std::unique_ptr<Jestomat::DibCanvas> captureClientArea(HWND window);
+
+} // namespace TestHost
