@@ -12,7 +12,9 @@ if(NOT EXISTS "${VST3_SDK_ROOT}/pluginterfaces/base/funknown.h")
     message(FATAL_ERROR "No VST 3 SDK at VST3_SDK_ROOT='${VST3_SDK_ROOT}'")
 endif()
 
-set(_sdk "${VST3_SDK_ROOT}")
+# One spelling of the SDK's path for every source taken from it.
+get_filename_component(_sdk "${VST3_SDK_ROOT}" REALPATH)
+set(JESTOMAT_SDK_DIR "${_sdk}")
 set(_completion "${PROJECT_SOURCE_DIR}/sdk-completion")
 
 file(GLOB _sdk_sources
@@ -24,7 +26,7 @@ file(GLOB _sdk_sources
 # A full SDK carries pieces for other platforms and for VSTGUI, and its main-module pieces are
 # chosen below; keep them out of the base library.
 list(FILTER _sdk_sources EXCLUDE REGEX
-    "(vstguieditor|_mac|_linux|threadchecker_linux|vstsinglecomponenteffect|vstaudioeffect|/main/)")
+    "(vstgui|_mac|_linux|threadchecker_linux|vstsinglecomponenteffect|vstaudioeffect|/main/)")
 
 set(_sdk_pieces
     public.sdk/source/vst/vstaudioeffect.cpp
@@ -68,6 +70,10 @@ endif()
 set(_sdk_hosting_sources
     "${_sdk}/public.sdk/source/vst/hosting/hostclasses.cpp"
     "${_sdk}/public.sdk/source/vst/hosting/pluginterfacesupport.cpp")
+# Newer SDKs convert the host's strings with a utility of their own.
+if(EXISTS "${_sdk}/public.sdk/source/vst/utility/stringconvert.cpp")
+    list(APPEND _sdk_hosting_sources "${_sdk}/public.sdk/source/vst/utility/stringconvert.cpp")
+endif()
 
 function(jestomat_sdk_definitions target)
     target_compile_definitions(${target} PUBLIC

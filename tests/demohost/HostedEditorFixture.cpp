@@ -1,12 +1,14 @@
 #include "HostedEditorFixture.h"
 
+#include "BundlePath.h"
+
 #include "MessageLoop.h"
 #include "PluginModule.h"
 
 void HostedEditorFixture::SetUp()
 {
     std::string error;
-    plugin = DemoHost::HostedPlugin::load(TestHost::builtPluginPath(), error);
+    plugin = DemoHost::HostedPlugin::load(TestHost::pluginUnderTest(), error);
     ASSERT_TRUE(plugin) << error;
     view = plugin->createEditor();
     ASSERT_TRUE(view);

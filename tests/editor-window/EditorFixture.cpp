@@ -14,7 +14,6 @@ namespace EditorFixture
 
 const wchar_t kEditorClassName[] = L"ZanyforgeJestomat101";
 
-TestHost::PluginModule* ModuleSuite::module = nullptr;
 TestHost::FakeTickClock* ModuleSuite::clock = nullptr;
 
 POINT controlCentre(Jestomat::ControlId control, int clientWidth, int clientHeight)
@@ -32,9 +31,8 @@ POINT controlFillPoint(Jestomat::ControlId control)
 
 void ModuleSuite::SetUpTestSuite()
 {
-    std::string error;
-    module = TestHost::PluginModule::load(TestHost::builtPluginPath(), error).release();
-    ASSERT_NE(module, nullptr) << error;
+    BundleSuite::SetUpTestSuite();
+    ASSERT_NE(module, nullptr);
     clock = new TestHost::FakeTickClock(module->library(), 1'000'000);
     ASSERT_TRUE(clock->installed()) << "the plug-in imports no GetTickCount64";
     // Away from every test window, so the system's mouse tracking stays out of the tests.
@@ -45,17 +43,7 @@ void ModuleSuite::TearDownTestSuite()
 {
     delete clock;
     clock = nullptr;
-    delete module;
-    module = nullptr;
-}
-
-std::unique_ptr<TestHost::PluginInstance> ModuleSuite::makeInstance()
-{
-    std::string error;
-    auto made = TestHost::PluginInstance::create(module->factory(),
-                                                 Jestomat::kProcessorClassId.toTUID(), error);
-    EXPECT_TRUE(made) << error;
-    return made;
+    BundleSuite::TearDownTestSuite();
 }
 
 void EditorTest::SetUp()

@@ -2,10 +2,10 @@
 
 // One plug-in instance loaded from the bundle, with its editor attached to a host window, as a
 // host shows it. The module's clock is a fake one that only the tests move.
+#include "BundleSuite.h"
 #include "EditorFrame.h"
 #include "FakeTickClock.h"
 #include "PluginInstance.h"
-#include "PluginModule.h"
 #include "editor/ControlTable.h"
 
 #include "pluginterfaces/gui/iplugview.h"
@@ -38,15 +38,13 @@ POINT controlFillPoint(Jestomat::ControlId control);
 // A client pixel between the controls, on none of them.
 constexpr POINT kOffControls{227, 183};
 
-class ModuleSuite : public ::testing::Test
+// The bundle loaded once per suite, its clock replaced by one that the tests move.
+class ModuleSuite : public TestBundle::BundleSuite
 {
 protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
 
-    std::unique_ptr<TestHost::PluginInstance> makeInstance();
-
-    static TestHost::PluginModule* module;
     static TestHost::FakeTickClock* clock;
 };
 

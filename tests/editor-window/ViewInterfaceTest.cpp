@@ -1,5 +1,6 @@
 // The editor view as a host drives it through IPlugView: creation, platform types, attaching,
 // sizes, removal, a parent destroyed from outside, and the window class's lifetime.
+#include "BundlePath.h"
 #include "EditorFixture.h"
 #include "MessageLoop.h"
 #include "WindowInput.h"
@@ -268,7 +269,7 @@ TEST_F(EditorTest, SurvivesItsParentBeingDestroyedFromOutside)
 TEST(WindowClass, IsUnregisteredByTheLastExitDllAfterEditorsCameAndWent)
 {
     std::string error;
-    auto module = TestHost::PluginModule::load(TestHost::builtPluginPath(), error);
+    auto module = TestHost::PluginModule::load(TestHost::pluginUnderTest(), error);
     ASSERT_TRUE(module) << error;
     HMODULE library = module->library();
     auto registered = [&]

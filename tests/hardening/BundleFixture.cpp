@@ -1,46 +1,10 @@
 #include "BundleFixture.h"
 
-#include "module/PluginIds.h"
-
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 
 namespace Conformance
 {
-
-TestHost::PluginModule* BundleFixture::module = nullptr;
-
-void BundleFixture::SetUpTestSuite()
-{
-    std::string error;
-    module = TestHost::PluginModule::load(TestHost::builtPluginPath(), error).release();
-    ASSERT_NE(module, nullptr) << error;
-}
-
-void BundleFixture::TearDownTestSuite()
-{
-    delete module;
-    module = nullptr;
-}
-
-std::unique_ptr<TestHost::PluginInstance> BundleFixture::makeInstance()
-{
-    if (!module)
-    {
-        ADD_FAILURE() << "the bundle did not load";
-        return nullptr;
-    }
-    std::string error;
-    auto instance = TestHost::PluginInstance::create(module->factory(),
-                                                     Jestomat::kProcessorClassId.toTUID(), error);
-    EXPECT_TRUE(instance) << error;
-    return instance;
-}
-
-HMODULE BundleFixture::library()
-{
-    return module ? module->library() : nullptr;
-}
 
 void sendRimshot(TestHost::PluginInstance& instance)
 {

@@ -1,32 +1,14 @@
 #pragma once
 
+#include "BundleSuite.h"
 #include "PluginInstance.h"
-#include "PluginModule.h"
 #include "StateStreams.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace Conformance
 {
 
-// Test suites that drive the built bundle as a host does: the module is loaded once per suite
-// and every test makes its own instances from its factory.
-class BundleFixture : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite();
-    static void TearDownTestSuite();
-
-    // A processor and controller, initialised and connected; null (and a failure) if not.
-    static std::unique_ptr<TestHost::PluginInstance> makeInstance();
-    // The loaded library, or null.
-    static HMODULE library();
-
-private:
-    static TestHost::PluginModule* module;
-};
+// The hardening suites load the bundle through the shared fixture.
+using BundleFixture = TestBundle::BundleSuite;
 
 // Sends "Rimshot" to the processor, as the controller's connection point delivers it.
 void sendRimshot(TestHost::PluginInstance& instance);

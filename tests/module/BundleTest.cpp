@@ -1,4 +1,5 @@
 // The built bundle, loaded through the test host as a VST 3 host loads it.
+#include "BundlePath.h"
 #include "PluginModule.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ namespace
 
 TEST(Bundle, SitsInTheStandardBundleLayout)
 {
-    const std::wstring dll = TestHost::builtPluginPath();
+    const std::wstring dll = TestHost::pluginUnderTest();
     const std::wstring suffix = L"\\Jestomat.vst3\\Contents\\x86_64-win\\Jestomat.vst3";
     ASSERT_GE(dll.size(), suffix.size());
     EXPECT_EQ(dll.substr(dll.size() - suffix.size()), suffix);
@@ -29,7 +30,7 @@ TEST(Bundle, SitsInTheStandardBundleLayout)
 TEST(Bundle, LoadsAndGivesAFactory)
 {
     std::string error;
-    auto module = TestHost::PluginModule::load(TestHost::builtPluginPath(), error);
+    auto module = TestHost::PluginModule::load(TestHost::pluginUnderTest(), error);
     ASSERT_TRUE(module) << error;
 
     PFactoryInfo info;

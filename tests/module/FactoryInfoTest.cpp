@@ -1,4 +1,5 @@
 // The factory and class information that hosts show and store, field by field.
+#include "BundleSuite.h"
 #include "PluginModule.h"
 #include "module/PluginIds.h"
 
@@ -18,24 +19,11 @@ using namespace Steinberg;
 namespace
 {
 
-class Factory : public ::testing::Test
+class Factory : public TestBundle::BundleSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        std::string error;
-        module = TestHost::PluginModule::load(TestHost::builtPluginPath(), error).release();
-        ASSERT_NE(module, nullptr) << error;
-    }
-    static void TearDownTestSuite()
-    {
-        delete module;
-        module = nullptr;
-    }
     IPluginFactory* factory() { return module->factory(); }
-    static TestHost::PluginModule* module;
 };
-TestHost::PluginModule* Factory::module = nullptr;
 
 struct ExpectedClass
 {

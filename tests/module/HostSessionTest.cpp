@@ -1,6 +1,7 @@
 // Whole host sessions through the built bundle: create, connect, set up, process with Bypass
 // automation and a rimshot, save, tear down, and restore into a second instance.
 #include "AudioBlock.h"
+#include "BundleSuite.h"
 #include "ParameterChanges.h"
 #include "PluginInstance.h"
 #include "PluginModule.h"
@@ -39,39 +40,16 @@ void PrintTo(const SessionCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class HostSession : public ::testing::TestWithParam<SessionCase>
+class HostSession : public TestBundle::BundleSuite,
+                    public ::testing::WithParamInterface<SessionCase>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        std::string error;
-        module = TestHost::PluginModule::load(TestHost::builtPluginPath(), error).release();
-        ASSERT_NE(module, nullptr) << error;
-    }
-    static void TearDownTestSuite()
-    {
-        delete module;
-        module = nullptr;
-    }
-
-    std::unique_ptr<TestHost::PluginInstance> makeInstance()
-    {
-        std::string error;
-        auto instance = TestHost::PluginInstance::create(
-            module->factory(), Jestomat::kProcessorClassId.toTUID(), error);
-        EXPECT_TRUE(instance) << error;
-        return instance;
-    }
-
     // Sends "Rimshot" to the processor the way the controller's connection does.
     static void sendRimshot(TestHost::PluginInstance& instance)
     {
         EXPECT_EQ(instance.sendToProcessor("Rimshot"), kResultOk);
     }
-
-    static TestHost::PluginModule* module;
 };
-TestHost::PluginModule* HostSession::module = nullptr;
 
 int frameCount(Blocks blocks, int index)
 {

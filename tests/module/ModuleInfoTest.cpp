@@ -1,4 +1,5 @@
 // The bundle's moduleinfo.json must say what the factory says.
+#include "BundlePath.h"
 #include "PluginModule.h"
 
 #include "pluginterfaces/base/funknown.h"
@@ -153,7 +154,7 @@ private:
 
 std::wstring resourcesDir()
 {
-    std::wstring dll = TestHost::builtPluginPath();
+    std::wstring dll = TestHost::pluginUnderTest();
     const std::wstring tail = L"x86_64-win\\Jestomat.vst3";
     return dll.substr(0, dll.size() - tail.size()) + L"Resources";
 }
@@ -180,7 +181,7 @@ TEST(ModuleInfo, MatchesTheFactory)
     ASSERT_TRUE(JsonParser(text).parse(info)) << text;
 
     std::string error;
-    auto module = TestHost::PluginModule::load(TestHost::builtPluginPath(), error);
+    auto module = TestHost::PluginModule::load(TestHost::pluginUnderTest(), error);
     ASSERT_TRUE(module) << error;
     IPluginFactory* factory = module->factory();
     FUnknownPtr<IPluginFactory3> factory3(factory);

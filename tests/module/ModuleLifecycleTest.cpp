@@ -1,5 +1,6 @@
 // The module's entry points as hosts call them: InitDll/ExitDll pairing, the factory singleton,
 // and a module handle that never keeps the library loaded.
+#include "BundlePath.h"
 #include "PluginModule.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ class RawModule : public ::testing::Test
 protected:
     void SetUp() override
     {
-        library = LoadLibraryW(TestHost::builtPluginPath().c_str());
+        library = LoadLibraryW(TestHost::pluginUnderTest().c_str());
         ASSERT_NE(library, nullptr);
         initDll = exportAs<BoolProc>(GetProcAddress(library, "InitDll"));
         exitDll = exportAs<BoolProc>(GetProcAddress(library, "ExitDll"));
@@ -80,7 +81,7 @@ TEST_F(RawModule, FactoryIsSharedAndRebuiltAfterItsLastRelease)
 
 TEST(ModuleHandle, DoesNotKeepTheLibraryLoaded)
 {
-    const std::wstring path = TestHost::builtPluginPath();
+    const std::wstring path = TestHost::pluginUnderTest();
     HMODULE library = LoadLibraryW(path.c_str());
     ASSERT_NE(library, nullptr);
     auto initDll = exportAs<BoolProc>(GetProcAddress(library, "InitDll"));

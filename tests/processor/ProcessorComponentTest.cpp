@@ -5,6 +5,8 @@
 #include "module/PluginIds.h"
 #include "processor/Processor.h"
 
+#include "base/source/fstring.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>

@@ -1,5 +1,6 @@
 // The smallest VST 3 module: its factory has no classes. The scan benchmark's baseline.
 #include "public.sdk/source/main/pluginfactory.h"
+#include "pluginterfaces/vst/ivstcomponent.h"
 
 bool InitModule()
 {

@@ -7,24 +7,6 @@
 namespace DemoHost
 {
 
-std::wstring toWindowsPath(const std::wstring& path)
-{
-    std::wstring result = path;
-    if (!result.empty() && result[0] == L'/')
-        result = L"Z:" + result;
-    std::replace(result.begin(), result.end(), L'/', L'\\');
-    while (result.size() > 3 && result.back() == L'\\')
-        result.pop_back();
-    return result;
-}
-
-std::wstring bundleDll(const std::wstring& bundle)
-{
-    const std::wstring folder = toWindowsPath(bundle);
-    const std::wstring name = folder.substr(folder.find_last_of(L'\\') + 1);
-    return folder + L"\\Contents\\x86_64-win\\" + name;
-}
-
 std::wstring parentFolder(const std::wstring& path)
 {
     const size_t separator = path.find_last_of(L"\\/");

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "BundlePath.h"
+
 #include <string>
 
 namespace DemoHost
 {
 
-// A path as Windows programs take it: a Unix path (as given on the command line under Wine) is
-// reached through drive Z:, and every separator becomes a backslash. No trailing separator.
-std::wstring toWindowsPath(const std::wstring& path);
-
-// The plug-in DLL inside a VST 3 bundle folder (Contents/x86_64-win/<name>.vst3).
-std::wstring bundleDll(const std::wstring& bundle);
+using TestHost::bundleDll;
+using TestHost::toWindowsPath;
 
 // The folder that holds a file, or an empty string for a bare name.
 std::wstring parentFolder(const std::wstring& path);

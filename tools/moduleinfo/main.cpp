@@ -1,6 +1,7 @@
 // Writes a bundle's Contents/Resources/moduleinfo.json from what its factory reports, so the
 // file always matches the code:
 //   moduleinfo BUNDLE
+#include "BundlePath.h"
 #include "JsonWriter.h"
 #include "PluginModule.h"
 
@@ -16,18 +17,6 @@ using namespace Steinberg;
 
 namespace
 {
-
-std::wstring windowsPath(std::wstring path)
-{
-    if (!path.empty() && path[0] == L'/')
-        path = L"Z:" + path;
-    for (auto& c : path)
-        if (c == L'/')
-            c = L'\\';
-    while (!path.empty() && path.back() == L'\\')
-        path.pop_back();
-    return path;
-}
 
 std::string utf8(const std::wstring& text)
 {
@@ -81,7 +70,7 @@ void writeClass(ModuleInfo::JsonWriter& json, const PClassInfoW& info,
     {
         const std::string relative = stem + suffix;
         std::wstring windowsRelative(relative.begin(), relative.end());
-        if (!fileExists(resources + L"\\" + windowsPath(windowsRelative)))
+        if (!fileExists(resources + L"\\" + TestHost::toWindowsPath(windowsRelative)))
             continue;
         json.beginObject();
         json.number("Scale Factor", scale);
@@ -101,7 +90,7 @@ int wmain(int argc, wchar_t** argv)
         std::fprintf(stderr, "usage: moduleinfo BUNDLE\n");
         return 2;
     }
-    const std::wstring bundle = windowsPath(argv[1]);
+    const std::wstring bundle = TestHost::toWindowsPath(argv[1]);
     const std::wstring resources = bundle + L"\\Contents\\Resources";
     std::wstring name = bundle.substr(bundle.find_last_of(L'\\') + 1);
     name = name.substr(0, name.rfind(L".vst3"));

@@ -76,12 +76,6 @@ IPluginFactory* PluginModule::callGetPluginFactory() const
     return proc ? proc() : nullptr;
 }
 
-std::wstring builtPluginPath()
-{
-    // Set by the build: the bundle's DLL as a Windows path.
-    return JESTOMAT_PLUGIN_DLL_WIN;
-}
-
 std::string toUtf8(const char16* text)
 {
     const auto* wide = reinterpret_cast<const wchar_t*>(text);

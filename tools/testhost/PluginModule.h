@@ -37,9 +37,6 @@ private:
     Steinberg::IPluginFactory* pluginFactory = nullptr;
 };
 
-// The plug-in bundle's DLL that this build produced.
-std::wstring builtPluginPath();
-
 // Converts a UTF-16 string from the SDK's info records to UTF-8.
 std::string toUtf8(const Steinberg::char16* text);
 
