@@ -17,16 +17,18 @@ get_filename_component(_sdk "${VST3_SDK_ROOT}" REALPATH)
 set(JESTOMAT_SDK_DIR "${_sdk}")
 set(_completion "${PROJECT_SOURCE_DIR}/sdk-completion")
 
-file(GLOB _sdk_sources
+file(GLOB _sdk_sources RELATIVE "${_sdk}"
     "${_sdk}/pluginterfaces/base/*.cpp"
     "${_sdk}/base/source/*.cpp"
     "${_sdk}/base/thread/source/flock.cpp"
     "${_sdk}/public.sdk/source/common/*.cpp"
     "${_sdk}/public.sdk/source/vst/*.cpp")
 # A full SDK carries pieces for other platforms and for VSTGUI, and its main-module pieces are
-# chosen below; keep them out of the base library.
+# chosen below; keep them out of the base library. (Matched within the SDK, so that the folders
+# above it play no part.)
 list(FILTER _sdk_sources EXCLUDE REGEX
-    "(vstgui|_mac|_linux|threadchecker_linux|vstsinglecomponenteffect|vstaudioeffect|/main/)")
+    "(vstgui|_mac|_linux|threadchecker_linux|vstsinglecomponenteffect|vstaudioeffect|^public.sdk/source/main/)")
+list(TRANSFORM _sdk_sources PREPEND "${_sdk}/")
 
 set(_sdk_pieces
     public.sdk/source/vst/vstaudioeffect.cpp

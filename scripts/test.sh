@@ -2,8 +2,10 @@
 # Builds everything and runs every test. First the portable code, built natively: its unit tests
 # under AddressSanitizer with UndefinedBehaviorSanitizer and under ThreadSanitizer, then each
 # fuzzer for a bounded time (JESTOMAT_FUZZ_SECONDS, 60 by default). Then the main run: CTest of
-# the cross build, with the Windows programs under Wine, inside one virtual X display. Failures
-# of the native runs are repeated after the main run's summary.
+# the cross build, with the Windows programs under Wine, inside one virtual X display. Last, when
+# an official VST 3 SDK is given (VST3_SDK_ROOT or VST3_SDK_ARCHIVE), the build against it and
+# Steinberg's validator (scripts/official-sdk.sh). Failures of the other runs are repeated after
+# the main run's summary.
 set -eu
 . "$(dirname "$0")/common.sh"
 
@@ -44,8 +46,11 @@ xvfb-run -a -s "-screen 0 1920x1080x24" sh -c '
     . "$JESTOMAT_ROOT/scripts/common.sh"
     with_wine ctest --test-dir "$build" --output-on-failure -j2 "$@"
 ' test.sh "$@" || status=$?
+
+sh "$root/scripts/official-sdk.sh" || failed="$failed official-sdk"
+
 if [ -n "$failed" ]; then
-    echo "Native runs that failed:$failed" >&2
+    echo "Other runs that failed:$failed" >&2
     [ "$status" -ne 0 ] || status=1
 fi
 exit "$status"

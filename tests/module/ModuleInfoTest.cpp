@@ -1,156 +1,22 @@
 // The bundle's moduleinfo.json must say what the factory says.
 #include "BundlePath.h"
+#include "JsonDocument.h"
 #include "PluginModule.h"
 
 #include "pluginterfaces/base/funknown.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 using namespace Steinberg;
+using ModuleInfoTests::Json;
+using ModuleInfoTests::parseJson;
+using ModuleInfoTests::readTextFile;
 
 namespace
 {
-
-// Just enough JSON for the test: objects, arrays, strings (without escapes beyond \" and \\),
-// numbers and booleans.
-struct Json
-{
-    enum Kind
-    {
-        Null,
-        Bool,
-        Number,
-        String,
-        Array,
-        Object
-    } kind = Null;
-    bool boolean = false;
-    double number = 0;
-    std::string text;
-    std::vector<Json> items;
-    std::map<std::string, Json> fields;
-
-    const Json& operator[](const std::string& key) const
-    {
-        static const Json missing;
-        auto it = fields.find(key);
-        return it == fields.end() ? missing : it->second;
-    }
-};
-
-class JsonParser
-{
-public:
-    explicit JsonParser(const std::string& text) : s(text) {}
-
-    bool parse(Json& out)
-    {
-        const bool ok = value(out);
-        skip();
-        return ok && pos == s.size();
-    }
-
-private:
-    void skip()
-    {
-        while (pos < s.size() && std::isspace(static_cast<unsigned char>(s[pos])))
-            ++pos;
-    }
-    bool literal(const char* word)
-    {
-        const std::string w = word;
-        if (s.compare(pos, w.size(), w) != 0)
-            return false;
-        pos += w.size();
-        return true;
-    }
-    bool string(std::string& out)
-    {
-        if (s[pos] != '"')
-            return false;
-        for (++pos; pos < s.size() && s[pos] != '"'; ++pos)
-        {
-            if (s[pos] == '\\' && pos + 1 < s.size())
-                ++pos;
-            out += s[pos];
-        }
-        return pos++ < s.size();
-    }
-    bool value(Json& out)
-    {
-        skip();
-        if (pos >= s.size())
-            return false;
-        const char c = s[pos];
-        if (c == '{')
-        {
-            out.kind = Json::Object;
-            ++pos;
-            skip();
-            if (s[pos] == '}')
-                return ++pos, true;
-            for (;;)
-            {
-                skip();
-                std::string key;
-                if (!string(key))
-                    return false;
-                skip();
-                if (s[pos++] != ':' || !value(out.fields[key]))
-                    return false;
-                skip();
-                if (s[pos] == '}')
-                    return ++pos, true;
-                if (s[pos++] != ',')
-                    return false;
-            }
-        }
-        if (c == '[')
-        {
-            out.kind = Json::Array;
-            ++pos;
-            skip();
-            if (s[pos] == ']')
-                return ++pos, true;
-            for (;;)
-            {
-                out.items.emplace_back();
-                if (!value(out.items.back()))
-                    return false;
-                skip();
-                if (s[pos] == ']')
-                    return ++pos, true;
-                if (s[pos++] != ',')
-                    return false;
-            }
-        }
-        if (c == '"')
-        {
-            out.kind = Json::String;
-            return string(out.text);
-        }
-        if (literal("true") || literal("false"))
-        {
-            out.kind = Json::Bool;
-            out.boolean = s[pos - 1] == 'e' && s.compare(pos - 4, 4, "true") == 0;
-            return true;
-        }
-        out.kind = Json::Number;
-        size_t used = 0;
-        out.number = std::stod(s.substr(pos), &used);
-        pos += used;
-        return used > 0;
-    }
-
-    const std::string& s;
-    size_t pos = 0;
-};
 
 std::wstring resourcesDir()
 {
@@ -159,26 +25,12 @@ std::wstring resourcesDir()
     return dll.substr(0, dll.size() - tail.size()) + L"Resources";
 }
 
-std::string readFile(const std::wstring& path)
-{
-    std::string text;
-    if (FILE* file = _wfopen(path.c_str(), L"rb"))
-    {
-        char buffer[4096];
-        size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-            text.append(buffer, got);
-        std::fclose(file);
-    }
-    return text;
-}
-
 TEST(ModuleInfo, MatchesTheFactory)
 {
     Json info;
-    const std::string text = readFile(resourcesDir() + L"\\moduleinfo.json");
+    const std::string text = readTextFile(resourcesDir() + L"\\moduleinfo.json");
     ASSERT_FALSE(text.empty());
-    ASSERT_TRUE(JsonParser(text).parse(info)) << text;
+    ASSERT_TRUE(parseJson(text, info)) << text;
 
     std::string error;
     auto module = TestHost::PluginModule::load(TestHost::pluginUnderTest(), error);
@@ -234,7 +86,7 @@ TEST(ModuleInfo, MatchesTheFactory)
             for (auto& ch : wide)
                 if (ch == L'/')
                     ch = L'\\';
-            EXPECT_FALSE(readFile(resourcesDir() + L"\\" + wide).empty()) << path;
+            EXPECT_FALSE(readTextFile(resourcesDir() + L"\\" + wide).empty()) << path;
         }
     }
 }
