@@ -1,6 +1,6 @@
 #include "editor/ControlTable.h"
 
-#include "editor/Canvas.h"
+#include "editor/CanvasMapping.h"
 
 namespace Jestomat
 {
@@ -9,8 +9,7 @@ ControlId hitTest(int32_t x, int32_t y, int32_t clientWidth, int32_t clientHeigh
 {
     // MulDiv rounds halves away from zero, so a point on the boundary between two canvas units
     // goes to the unit farther from the origin.
-    const POINT canvasPoint{MulDiv(x, kCanvasWidth, clientWidth),
-                            MulDiv(y, kCanvasHeight, clientHeight)};
+    const POINT canvasPoint = clientToCanvas(x, y, clientWidth, clientHeight);
     for (ControlId control = 0; control < kControlCount; ++control)
     {
         if (PtInRect(&kControlTable[control], canvasPoint))

@@ -2,15 +2,12 @@
 
 #include "editor/ButtonDrawing.h"
 #include "editor/Canvas.h"
-#include "editor/EditorTexts.h"
+#include "editor/FaceContent.h"
 #include "editor/FaceTable.h"
 #include "editor/GdiObjects.h"
 #include "editor/LabelDrawing.h"
 #include "editor/ProgressBar.h"
 #include "editor/ShapeDrawing.h"
-#include "editor/Utf8ToWide.h"
-
-#include <string>
 
 namespace Jestomat
 {
@@ -18,9 +15,19 @@ namespace Jestomat
 namespace
 {
 
-void drawFaceText(HDC dc, const FaceText& element, std::wstring_view text)
+void drawFaceText(HDC dc, const JokeState& state, FaceTextId text)
 {
-    drawLabel(dc, element.rect, text, element.size, element.colour, element.bold, element.format);
+    const FaceText& element = faceTextElement(state, text);
+    drawLabel(dc, element.rect, faceTextWords(state, text), element.size, element.colour,
+              element.bold, element.format);
+}
+
+// A control with the label and look that the joke state gives it; DROP A JOKE is the primary one.
+void drawControl(HDC dc, const JokeState& state, ControlId control, ControlId hoveredControl,
+                 int size)
+{
+    drawButton(dc, control, controlLabel(state, control), hoveredControl,
+               controlActive(state, control), control == kControlDropJoke, size);
 }
 
 void drawScrews(HDC dc)
@@ -36,35 +43,28 @@ void drawScrews(HDC dc)
     }
 }
 
-void drawHeader(HDC dc, const EditorTexts& texts, ControlId hoveredControl)
+void drawHeader(HDC dc, const JokeState& state, ControlId hoveredControl)
 {
-    drawFaceText(dc, kHeaderLabelText, kHeaderLabel);
-    drawFaceText(dc, kTitleText, texts.title);
-    drawFaceText(dc, kTaglineText, texts.tagline);
-    drawButton(dc, kControlLanguage, texts.languageButton, hoveredControl, false, false,
-               kLanguageButtonTextSize);
+    drawFaceText(dc, state, FaceTextId::HeaderLabel);
+    drawFaceText(dc, state, FaceTextId::Title);
+    drawFaceText(dc, state, FaceTextId::Tagline);
+    drawControl(dc, state, kControlLanguage, hoveredControl, kLanguageButtonTextSize);
 }
 
-void drawCategoryTabs(HDC dc, const EditorTexts& texts, const JokeState& state,
-                      ControlId hoveredControl)
+void drawCategoryTabs(HDC dc, const JokeState& state, ControlId hoveredControl)
 {
-    // Tab i is control i and selects category i.
     for (ControlId tab = kControlCategoryAll; tab <= kControlCategorySynthsStudio; ++tab)
-        drawButton(dc, tab, texts.categoryTabs[tab], hoveredControl, state.category == tab, false,
-                   kCategoryTabTextSize);
+        drawControl(dc, state, tab, hoveredControl, kCategoryTabTextSize);
 }
 
-void drawJokeCard(HDC dc, const EditorTexts& texts, const JokeState& state,
-                  double autoAdvanceFraction)
+void drawJokeCard(HDC dc, const JokeState& state, double autoAdvanceFraction)
 {
     fillShape(dc, kJokeCardRect, kColorCard, kJokeCardCornerSize, kColorCardBorder);
-    drawFaceText(dc, kMicLabelText, texts.micLabel);
-    drawFaceText(dc, kSetupText, utf8ToWide(state.currentSetup()));
+    drawFaceText(dc, state, FaceTextId::MicLabel);
+    drawFaceText(dc, state, FaceTextId::Setup);
     fillShape(dc, kCardDividerRect, kColorDivider);
-    if (state.punchlineShown)
-        drawFaceText(dc, kPunchlineText, utf8ToWide(state.currentPunchline()));
-    else
-        drawFaceText(dc, kWaitingText, texts.waiting);
+    // The punchline, or the waiting text in its place.
+    drawFaceText(dc, state, FaceTextId::CardLine);
     if (state.autoAdvanceSeconds > 0)
     {
         const RECT bar{kProgressBarLeft, kProgressBarTop, progressBarRightEdge(autoAdvanceFraction),
@@ -73,26 +73,21 @@ void drawJokeCard(HDC dc, const EditorTexts& texts, const JokeState& state,
     }
 }
 
-void drawActionButtons(HDC dc, const EditorTexts& texts, const JokeState& state,
-                       ControlId hoveredControl)
+void drawActionButtons(HDC dc, const JokeState& state, ControlId hoveredControl)
 {
-    drawButton(dc, kControlDropJoke, texts.dropJoke, hoveredControl, false, true,
-               kDropJokeTextSize);
-    drawButton(dc, kControlPunchline, texts.punchline, hoveredControl, state.punchlineShown, false,
-               kPunchlineButtonTextSize);
-    drawButton(dc, kControlRimshot, texts.rimshot, hoveredControl, false, false,
-               kRimshotButtonTextSize);
-    drawButton(dc, kControlCopy, texts.copy, hoveredControl, false, false, kCopyButtonTextSize);
-    drawButton(dc, kControlAuto, autoAdvanceLabel(state.autoAdvanceSeconds), hoveredControl,
-               state.autoAdvanceSeconds > 0, false, kAutoButtonTextSize);
+    drawControl(dc, state, kControlDropJoke, hoveredControl, kDropJokeTextSize);
+    drawControl(dc, state, kControlPunchline, hoveredControl, kPunchlineButtonTextSize);
+    drawControl(dc, state, kControlRimshot, hoveredControl, kRimshotButtonTextSize);
+    drawControl(dc, state, kControlCopy, hoveredControl, kCopyButtonTextSize);
+    drawControl(dc, state, kControlAuto, hoveredControl, kAutoButtonTextSize);
 }
 
-void drawFooter(HDC dc, const EditorTexts& texts)
+void drawFooter(HDC dc, const JokeState& state)
 {
-    drawFaceText(dc, kHelpLineText, texts.helpLine);
+    drawFaceText(dc, state, FaceTextId::HelpLine);
     fillShape(dc, kFooterDividerRect, kColorDivider);
-    drawFaceText(dc, kFooterLeftText, texts.footerLeft);
-    drawFaceText(dc, kFooterRightText, texts.footerRight);
+    drawFaceText(dc, state, FaceTextId::FooterLeft);
+    drawFaceText(dc, state, FaceTextId::FooterRight);
 }
 
 } // namespace
@@ -106,15 +101,14 @@ void paintEditor(HDC dc, int clientWidth, int clientHeight, const JokeState& sta
     SetWindowExtEx(dc, kCanvasWidth, kCanvasHeight, nullptr);
     SetViewportExtEx(dc, clientWidth, clientHeight, nullptr);
 
-    const EditorTexts& texts = editorTexts(state.language);
     fillShape(dc, kBackgroundRect, kColorBackground);
     fillShape(dc, kTopStripRect, kColorAccent);
     drawScrews(dc);
-    drawHeader(dc, texts, hoveredControl);
-    drawCategoryTabs(dc, texts, state, hoveredControl);
-    drawJokeCard(dc, texts, state, autoAdvanceFraction);
-    drawActionButtons(dc, texts, state, hoveredControl);
-    drawFooter(dc, texts);
+    drawHeader(dc, state, hoveredControl);
+    drawCategoryTabs(dc, state, hoveredControl);
+    drawJokeCard(dc, state, autoAdvanceFraction);
+    drawActionButtons(dc, state, hoveredControl);
+    drawFooter(dc, state);
 }
 
 } // namespace Jestomat

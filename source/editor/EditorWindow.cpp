@@ -1,5 +1,6 @@
 #include "editor/EditorWindow.h"
 
+#include "editor/EditorAccessible.h"
 #include "editor/WindowClass.h"
 #include "module/ModuleHandle.h"
 
@@ -35,9 +36,11 @@ HWND EditorWindow::create(HWND parent)
     const HINSTANCE instance = moduleHandle();
     if (!registerEditorWindowClass(instance, &EditorWindow::windowProc))
         return nullptr;
+    // A new window is read afresh; only what changes from here on is announced.
+    announced = readerSnapshot(*jokeState);
 
     // WM_NCCREATE already sets `handle`; the result is stored again for the failure case.
-    handle = CreateWindowExW(0, kWindowClassName, L"Jestomat",
+    handle = CreateWindowExW(0, kWindowClassName, kEditorWindowName,
                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, 0, 0,
                              clientWidth, clientHeight, parent, nullptr, instance, this);
     restartClock();
@@ -55,6 +58,7 @@ void EditorWindow::destroy() noexcept
         DestroyWindow(handle);
         handle = nullptr;
     }
+    disconnectAccessible();
     onRimshot = nullptr;
     onStateChanged = nullptr;
 }
@@ -72,6 +76,7 @@ void EditorWindow::refresh()
 {
     notifyStateChanged();
     requestRepaint();
+    announceChanges();
 }
 
 void EditorWindow::notifyStateChanged()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "editor/AccessibleEvents.h"
 #include "editor/Canvas.h"
+#include "editor/ComRef.h"
 #include "editor/ControlTable.h"
 #include "jokes/JokeState.h"
 
@@ -11,6 +13,8 @@
 
 namespace Jestomat
 {
+
+class EditorAccessible;
 
 // The editor's child window: paints the face, turns clicks and Enter into control actions and
 // runs the auto-advance clock on a 100 ms timer. Reaches the rest of the plug-in only through the
@@ -39,6 +43,15 @@ public:
     void activate(ControlId control);
     void copyJokeToClipboard();
 
+    // What the window's accessibility object reads and does.
+    HWND windowHandle() const noexcept { return handle; }
+    const JokeState& jokeStateShown() const noexcept { return *jokeState; }
+    int32_t width() const noexcept { return clientWidth; }
+    int32_t height() const noexcept { return clientHeight; }
+    // A press from assistive technology: what a completed click on the control does, so Enter
+    // repeats it afterwards.
+    void pressForReader(ControlId control);
+
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
@@ -56,6 +69,13 @@ private:
     void restartClock();
     uint64_t elapsedMilliseconds() const;
 
+    // WM_GETOBJECT for the client object: the accessibility object, made on first request.
+    LRESULT answerClientObject(WPARAM flags);
+    // Tells screen readers what changed since the last announcement.
+    void announceChanges();
+    // Cuts the accessibility object off from this window and lets go of it.
+    void disconnectAccessible() noexcept;
+
     void notifyStateChanged();
     // Invalidates the whole client area without erasing, when there is a window.
     void requestRepaint() const noexcept;
@@ -72,6 +92,10 @@ private:
     ControlId lastPressedControl = kControlDropJoke;
     // GetTickCount64 at the last restart of the auto-advance clock.
     uint64_t clockStart = 0;
+    // Made when a screen reader first asks; readers may keep it after the window is gone.
+    ComRef<EditorAccessible> accessible;
+    // What screen readers were last told the children say and are.
+    ReaderSnapshot announced;
 };
 
 } // namespace Jestomat

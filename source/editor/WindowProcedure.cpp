@@ -55,6 +55,8 @@ LRESULT EditorWindow::handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPAR
     {
     case WM_PAINT:
         paint();
+        // A change from outside the editor (the controller restoring a state) shows here first.
+        announceChanges();
         return 0;
     case WM_SETCURSOR:
         return onSetCursor(hwnd, message, wParam, lParam);
@@ -65,8 +67,14 @@ LRESULT EditorWindow::handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPAR
         // Destroyed from outside too (with the host's window): forget the handle, stop dispatch.
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         handle = nullptr;
+        disconnectAccessible();
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }
+    case WM_GETOBJECT:
+        // The object id is 32 bits wide; some callers zero-extend it, others sign-extend it.
+        if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT))
+            return answerClientObject(wParam);
+        return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_KEYDOWN:
         if (wParam != VK_RETURN)
             return DefWindowProcW(hwnd, message, wParam, lParam);
