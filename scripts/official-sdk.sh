@@ -13,6 +13,7 @@ set -eu
 . "$(dirname "$0")/common.sh"
 
 stage=$build/official-sdk
+started=$(date +%s)
 echo "== Official VST 3 SDK: build, host-level tests, moduleinfotool and validator =="
 
 if [ -n "${VST3_SDK_ROOT:-}" ]; then
@@ -121,5 +122,6 @@ if [ -n "$changed" ]; then
     printf '  %s\n' $changed >&2
     status=1
 fi
-[ $status -eq 0 ] && echo "Official SDK stage passed." || echo "Official SDK stage FAILED." >&2
+took="in $(($(date +%s) - started)) s"
+[ $status -eq 0 ] && echo "Official SDK stage passed $took." || echo "Official SDK stage FAILED $took." >&2
 exit $status
