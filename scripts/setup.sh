@@ -2,7 +2,8 @@
 # Installs the Debian packages that building and testing need; skips what is already there.
 set -eu
 packages="cmake make g++-mingw-w64-x86-64-posix wine64 xvfb xauth juce-modules-source-data
-googletest fonts-noto-core util-linux binutils-mingw-w64-x86-64 g++ clang libclang-rt-14-dev"
+googletest fonts-noto-core util-linux binutils-mingw-w64-x86-64 g++ clang libclang-rt-14-dev
+nsis zip"
 
 missing=""
 for p in $packages; do
