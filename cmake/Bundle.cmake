@@ -11,10 +11,13 @@ if(WIN32)
         VERBATIM)
 
     # The bundle folder's icon: desktop.ini names PlugIn.ico, drawn by tools/bundleicon.
+    # The installer's wizard picture comes out of the same run.
     set(_icon "${JESTOMAT_BUNDLE_DIR}/PlugIn.ico")
+    set(JESTOMAT_WIZARD_BITMAP "${CMAKE_BINARY_DIR}/installer-wizard.bmp")
     string(REPLACE "/" "\\" _icon_arg "Z:${_icon}")
-    add_custom_command(OUTPUT "${_icon}"
-        COMMAND jestomat_bundle_icon_tool "${_icon_arg}"
+    string(REPLACE "/" "\\" _wizard_arg "Z:${JESTOMAT_WIZARD_BITMAP}")
+    add_custom_command(OUTPUT "${_icon}" "${JESTOMAT_WIZARD_BITMAP}"
+        COMMAND jestomat_bundle_icon_tool "${_icon_arg}" "${_wizard_arg}"
         DEPENDS jestomat_bundle_icon_tool
         COMMENT "Drawing the bundle's icon"
         VERBATIM)
@@ -23,8 +26,8 @@ if(WIN32)
             "${JESTOMAT_BUNDLE_DIR}/desktop.ini"
         DEPENDS "${PROJECT_SOURCE_DIR}/packaging/desktop.ini"
         VERBATIM)
-    add_custom_target(bundle ALL DEPENDS
-        "${_resources}/moduleinfo.json" "${_icon}" "${JESTOMAT_BUNDLE_DIR}/desktop.ini")
+    add_custom_target(bundle ALL DEPENDS "${_resources}/moduleinfo.json" "${_icon}"
+        "${JESTOMAT_WIZARD_BITMAP}" "${JESTOMAT_BUNDLE_DIR}/desktop.ini")
 
     # What the packages hold: a copy of the bundle and the install note, every file dated from
     # the source (JESTOMAT_SOURCE_DATE_EPOCH), listed in a fixed order.

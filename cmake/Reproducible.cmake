@@ -4,7 +4,8 @@
 # JESTOMAT_SOURCE_DATE_EPOCH dates every packaged file and the copyright year. It is taken from,
 # in this order: the environment's SOURCE_DATE_EPOCH; the time of the checked-out git commit;
 # outside a git checkout, the modification time of the top-level CMakeLists.txt, which is the
-# commit time in an archive made by `git archive`. It is read when the build is configured.
+# commit time in an archive made by `git archive`. It is read when the build is configured, and
+# a new commit or checkout configures again.
 if(DEFINED ENV{SOURCE_DATE_EPOCH} AND "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
     set(_epoch "$ENV{SOURCE_DATE_EPOCH}")
 else()
@@ -13,6 +14,13 @@ else()
         execute_process(COMMAND "${JESTOMAT_GIT}" -C "${PROJECT_SOURCE_DIR}" log -1 --format=%ct
             OUTPUT_VARIABLE _epoch OUTPUT_STRIP_TRAILING_WHITESPACE
             RESULT_VARIABLE _git_result ERROR_QUIET)
+        # HEAD's log grows with every commit and checkout.
+        execute_process(COMMAND "${JESTOMAT_GIT}" -C "${PROJECT_SOURCE_DIR}" rev-parse
+                --path-format=absolute --git-path logs/HEAD
+            OUTPUT_VARIABLE _head_log OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        if(_git_result EQUAL 0 AND EXISTS "${_head_log}")
+            set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_head_log}")
+        endif()
     endif()
     if(NOT _git_result EQUAL 0 OR NOT _epoch MATCHES "^[0-9]+$")
         file(TIMESTAMP "${PROJECT_SOURCE_DIR}/CMakeLists.txt" _epoch "%s" UTC)

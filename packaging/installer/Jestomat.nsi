@@ -5,7 +5,7 @@
 ;   COPYRIGHT      the copyright line shared with the DLL's version resource
 ;   URL            the vendor's address that the plug-in's factory reports
 ;   BUNDLE_FILES   a generated script of SetOutPath/File lines, one per bundle file, sorted
-;   LICENSE_FILE   ICON   OUTFILE
+;   LICENSE_FILE   ICON   WIZARD_BITMAP (164 x 314, the welcome and finish pages)   OUTFILE
 ; The script is UTF-8 (makensis -INPUTCHARSET UTF8).
 
 Unicode true
@@ -44,6 +44,7 @@ VIAddVersionKey /LANG=0 "OriginalFilename" "${PRODUCT}-${VERSION}-win64-setup.ex
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${WIZARD_BITMAP}"
 !define MUI_ABORTWARNING
 !define MUI_LANGDLL_ALWAYSSHOW
 !define MUI_LANGDLL_ALLLANGUAGES

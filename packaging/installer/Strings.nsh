@@ -1,6 +1,6 @@
 ; The installer's own texts in its two languages (the pages' standard texts come with NSIS).
 
-LangString WelcomeText ${LANG_ENGLISH} "This will install the VST 3 plug-in $(^NameDA) for 64-bit hosts into the common VST3 folder:$\r$\n$\r$\n$COMMONFILES64\VST3$\r$\n$\r$\nClose your audio host before you continue; then let it rescan its plug-ins.$\r$\n$\r$\n$_CLICK"
+LangString WelcomeText ${LANG_ENGLISH} "This will install $(^NameDA), a VST 3 plug-in for 64-bit hosts, into the common VST3 folder:$\r$\n$\r$\n$COMMONFILES64\VST3$\r$\n$\r$\nClose your audio host before you continue; then let it rescan its plug-ins.$\r$\n$\r$\n$_CLICK"
 LangString WelcomeText ${LANG_FRENCH} "Vous allez installer le module VST 3 $(^NameDA) pour les logiciels hôtes 64 bits dans le dossier VST3 commun :$\r$\n$\r$\n$COMMONFILES64\VST3$\r$\n$\r$\nFermez votre logiciel audio avant de continuer, puis faites-lui rechercher ses modules.$\r$\n$\r$\n$_CLICK"
 
 LangString FinishText ${LANG_ENGLISH} "$(^NameDA) has been installed. After a rescan, your host lists it as an effect under Fx|Tools, vendor Zanyforge.$\r$\n$\r$\nTo remove it, use Apps & features."

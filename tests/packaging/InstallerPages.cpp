@@ -14,6 +14,7 @@
 #include "PngWriter.h"
 
 #include "editor/DibCanvas.h"
+#include "editor/Palette.h"
 
 #include <windows.h>
 
@@ -228,6 +229,7 @@ void pressButton(HWND top, int id)
 }
 
 // The NSIS page window's controls: the welcome page's title, the license page's text box.
+constexpr int kWelcomeBitmapId = 1200;
 constexpr int kWelcomeTitleId = 1201;
 constexpr int kNextButtonId = 1;
 constexpr int kCancelButtonId = 2;
@@ -250,6 +252,16 @@ int welcome(const std::wstring& installer, const std::wstring& png, const std::w
     check(windowText(descendantWithId(top, kNextButtonId)) == (french ? L"&Suivant >" : L"&Next >"),
           "Next button in the chosen language");
     checkTextsFit(top);
+
+    // The picture at the left is Jestomat's own: the editor's panel colour around the mark.
+    RECT picture = {};
+    if (HWND bitmap = descendantWithId(top, kWelcomeBitmapId))
+        GetWindowRect(bitmap, &picture);
+    HDC screen = GetDC(nullptr);
+    const COLORREF corner = GetPixel(screen, picture.left + 4, picture.top + 4);
+    ReleaseDC(nullptr, screen);
+    check(corner == Jestomat::kColorBackground, "the page shows Jestomat's wizard picture");
+
     saveScreenshot(top, png);
     return failures == 0 ? 0 : 1;
 }

@@ -1,8 +1,9 @@
 #!/bin/sh
 # The installer in a fresh 64-bit Wine prefix of this test's own, as a Windows user and a
 # studio's deployment script use it:
-#   installer-test.sh INSTALLER BUNDLE VERSION PROBE PAGES SCREENSHOTS WORK
-# INSTALLER the built setup program, BUNDLE the built Jestomat.vst3 folder, PROBE and PAGES the
+#   installer-test.sh INSTALLER BUNDLE VERSION EPOCH PROBE PAGES SCREENSHOTS WORK
+# INSTALLER the built setup program, BUNDLE the built Jestomat.vst3 folder, EPOCH the source
+# date its files carry (seconds since 1970), PROBE and PAGES the
 # helper programs (installed_plugin_probe, installer_pages), SCREENSHOTS where the pictures of
 # the installer's windows go, WORK a scratch folder (removed at the end).
 # Needs a display (the README's test command runs CTest inside a virtual one).
@@ -10,10 +11,11 @@ set -u
 installer=$1
 bundle=$2
 version=$3
-probe=$4
-pages=$5
-shots=$6
-work=$7
+epoch=$4
+probe=$5
+pages=$6
+shots=$7
+work=$8
 
 WINE=${JESTOMAT_WINE:-/usr/lib/wine/wine64}
 WINESERVER=${JESTOMAT_WINESERVER:-/usr/lib/wine/wineserver}
@@ -136,6 +138,10 @@ check "silent install exits with 0" run "$installer" /S
 check "the installed bundle is the built one, file for file" same_tree "$bundle" "$installed"
 check "the installed DLL is byte-identical to the built one" \
     cmp -s "$bundle/Contents/x86_64-win/Jestomat.vst3" "$installed/Contents/x86_64-win/Jestomat.vst3"
+# File times are stored to the two seconds.
+dated=$(stat -c %Y "$installed/Contents/x86_64-win/Jestomat.vst3")
+check "the installed files are dated from the source ($dated, source date $epoch)" \
+    test $((dated - epoch)) -le 2 -a $((epoch - dated)) -le 2
 check "the installed plug-in loads through its factory" run "$probe" load "$installed_dll"
 tr -d '\r' <"$work/out" >"$work/probe"
 sed 's/^/  /' "$work/probe"
