@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -209,17 +210,36 @@ void checkTextsFit(HWND top)
     check(checked >= 3, "found the page's texts (" + std::to_string(checked) + ")");
 }
 
-// Copies the window, frame included, from the screen into a PNG file.
-void saveScreenshot(HWND window, const std::wstring& path)
+// The window's pixels, frame included, read from the window's own device context, so that
+// other windows on the display (tests running alongside) cannot cover it. Null on failure.
+std::unique_ptr<Jestomat::DibCanvas> captureWindow(HWND window)
 {
     RECT r;
     GetWindowRect(window, &r);
-    Jestomat::DibCanvas canvas(r.right - r.left, r.bottom - r.top);
-    HDC screen = GetDC(nullptr);
-    const bool copied = canvas.valid() && BitBlt(canvas.dc(), 0, 0, canvas.width(), canvas.height(),
-                                                 screen, r.left, r.top, SRCCOPY);
-    ReleaseDC(nullptr, screen);
-    check(copied && Snapshot::writePng(canvas, path, 96.0), "screenshot " + utf8(path));
+    auto canvas = std::make_unique<Jestomat::DibCanvas>(r.right - r.left, r.bottom - r.top);
+    HDC source = GetWindowDC(window);
+    const bool copied = canvas->valid() && BitBlt(canvas->dc(), 0, 0, canvas->width(),
+                                                  canvas->height(), source, 0, 0, SRCCOPY);
+    ReleaseDC(window, source);
+    return copied ? std::move(canvas) : nullptr;
+}
+
+void saveScreenshot(HWND window, const std::wstring& path)
+{
+    const auto canvas = captureWindow(window);
+    check(canvas && Snapshot::writePng(*canvas, path, 96.0), "screenshot " + utf8(path));
+}
+
+// Polls `condition` for up to `seconds`: windows of another process change in their own time.
+bool eventually(const std::function<bool()>& condition, int seconds = 20)
+{
+    for (int tick = 0; tick < seconds * 10; ++tick)
+    {
+        if (condition())
+            return true;
+        Sleep(100);
+    }
+    return condition();
 }
 
 void pressButton(HWND top, int id)
@@ -254,13 +274,17 @@ int welcome(const std::wstring& installer, const std::wstring& png, const std::w
     checkTextsFit(top);
 
     // The picture at the left is Jestomat's own: the editor's panel colour around the mark.
-    RECT picture = {};
-    if (HWND bitmap = descendantWithId(top, kWelcomeBitmapId))
+    HWND bitmap = descendantWithId(top, kWelcomeBitmapId);
+    const auto showsPanelColour = [top, bitmap]
+    {
+        RECT window, picture;
+        GetWindowRect(top, &window);
         GetWindowRect(bitmap, &picture);
-    HDC screen = GetDC(nullptr);
-    const COLORREF corner = GetPixel(screen, picture.left + 4, picture.top + 4);
-    ReleaseDC(nullptr, screen);
-    check(corner == Jestomat::kColorBackground, "the page shows Jestomat's wizard picture");
+        const auto canvas = captureWindow(top);
+        return canvas && canvas->pixel(picture.left - window.left + 4,
+                                       picture.top - window.top + 4) == Jestomat::kColorBackground;
+    };
+    check(bitmap && eventually(showsPanelColour), "the page shows Jestomat's wizard picture");
 
     saveScreenshot(top, png);
     return failures == 0 ? 0 : 1;
@@ -313,8 +337,9 @@ int inUse(const std::wstring& installer, const std::wstring& png)
     if (!top)
         return 1;
     pressButton(top, kNextButtonId); // to the license
-    Sleep(800);
-    check(windowText(descendantWithId(top, kNextButtonId)) == L"I &Agree", "license page shown");
+    check(eventually([top]
+                     { return windowText(descendantWithId(top, kNextButtonId)) == L"I &Agree"; }),
+          "license page shown");
     pressButton(top, kNextButtonId); // accept: installation starts
     const auto isWarning = [top](HWND w) { return w != top && anyTextContains(w, L"in use"); };
     HWND box = waitForWindow(run.id(), isWarning, 30);
@@ -325,16 +350,16 @@ int inUse(const std::wstring& installer, const std::wstring& png)
           "it offers Retry and Cancel");
     saveScreenshot(box, png);
     pressButton(box, IDRETRY);
-    Sleep(500);
+    const HWND first = box;
+    check(eventually([first] { return !IsWindow(first); }), "Retry closes the message");
     box = waitForWindow(run.id(), isWarning, 30);
     check(box != nullptr, "Retry with the plug-in still loaded asks again");
     if (!box)
         return 1;
     pressButton(box, IDCANCEL);
-    Sleep(1500);
-    check(!waitForWindow(run.id(), isWarning, 1), "Cancel closes the message");
-    check(anyTextContains(top, L"in use") || anyTextContains(top, L"abort"),
-          "the installation page reports the abort");
+    check(eventually([box] { return !IsWindow(box); }), "Cancel closes the message");
+    check(eventually([top] { return anyTextContains(top, L"in use"); }),
+          "the installation page reports why it stopped");
     // After an abort the wizard leaves one of its two buttons to close it.
     pressButton(top, kCancelButtonId);
     if (run.exitCode(3000) == STILL_ACTIVE)
