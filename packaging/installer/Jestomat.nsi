@@ -23,6 +23,8 @@ RequestExecutionLevel admin
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Zanyforge Jestomat"
 !define BUNDLE "$COMMONFILES64\VST3\Jestomat.vst3"
 !define PLUGIN_DLL "${BUNDLE}\Contents\x86_64-win\Jestomat.vst3"
+; Where the old bundle waits while the new one is written (hosts only look at *.vst3).
+!define BUNDLE_OLD "$COMMONFILES64\VST3\Jestomat.vst3.old"
 !define UNINSTALLER "Uninstall.exe"
 
 Name "${PRODUCT} ${VERSION}"
@@ -133,27 +135,45 @@ FunctionEnd
 !insertmacro PLUGIN_NOT_IN_USE ""
 !insertmacro PLUGIN_NOT_IN_USE "un."
 
-; Removes the whole bundle. Its folder carries the read-only attribute that makes Explorer show
-; the folder icon; that goes first so the folder can be deleted.
-!macro REMOVE_BUNDLE
-    ${If} ${FileExists} "${BUNDLE}\*.*"
-        SetFileAttributes "${BUNDLE}" NORMAL
-        RMDir /r "${BUNDLE}"
+; Removes a whole bundle folder. Its read-only attribute, which makes Explorer show the folder
+; icon, goes first so that the folder can be deleted.
+!macro REMOVE_FOLDER folder
+    ${If} ${FileExists} "${folder}\*.*"
+        SetFileAttributes "${folder}" NORMAL
+        RMDir /r "${folder}"
     ${EndIf}
 !macroend
+
+; Moves the old bundle aside in one step: if any of its files is held open, nothing has changed
+; yet and the user can retry or cancel (silent runs cancel, exit code 2).
+Function MoveOldBundleAside
+    ${IfNot} ${FileExists} "${BUNDLE}\*.*"
+        Return
+    ${EndIf}
+    !insertmacro REMOVE_FOLDER "${BUNDLE_OLD}"
+    ${Do}
+        ClearErrors
+        Rename "${BUNDLE}" "${BUNDLE_OLD}"
+        ${IfNot} ${Errors}
+            ${Break}
+        ${EndIf}
+        DetailPrint "$(BundleInUse)"
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(BundleInUse)" /SD IDCANCEL IDRETRY retry
+        Abort "$(BundleInUse)"
+    retry:
+    ${Loop}
+FunctionEnd
 
 Section "Jestomat" SectionPlugin
     SectionIn RO
     Call EnsurePluginNotInUse
 
     ; A new bundle replaces the old one completely: nothing of an earlier version stays.
-    !insertmacro REMOVE_BUNDLE
-    ${If} ${FileExists} "${BUNDLE}\*.*"
-        Abort "$(BundleNotReplaced)"
-    ${EndIf}
+    Call MoveOldBundleAside
     !include "${BUNDLE_FILES}"
     SetFileAttributes "${BUNDLE}\desktop.ini" HIDDEN|SYSTEM
     SetFileAttributes "${BUNDLE}" READONLY
+    !insertmacro REMOVE_FOLDER "${BUNDLE_OLD}"
 
     SetOutPath "$INSTDIR"
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
@@ -180,7 +200,8 @@ SectionEnd
 ; stay. Works also when the bundle was already deleted by hand.
 Section "Uninstall"
     Call un.EnsurePluginNotInUse
-    !insertmacro REMOVE_BUNDLE
+    !insertmacro REMOVE_FOLDER "${BUNDLE}"
+    !insertmacro REMOVE_FOLDER "${BUNDLE_OLD}"
     Delete "$INSTDIR\${UNINSTALLER}"
     RMDir "$INSTDIR"
     RMDir "$PROGRAMFILES64\${PUBLISHER}"

@@ -9,8 +9,8 @@ LangString FinishText ${LANG_FRENCH} "$(^NameDA) est installé. Après une nouve
 LangString PluginInUse ${LANG_ENGLISH} "Jestomat is in use: a program, probably your audio host, has the plug-in loaded.$\r$\n$\r$\nClose that program and choose Retry, or choose Cancel to stop without changing anything."
 LangString PluginInUse ${LANG_FRENCH} "Jestomat est en cours d’utilisation : un programme, sans doute votre logiciel audio, a chargé le module.$\r$\n$\r$\nFermez ce programme puis choisissez Réessayer, ou Annuler pour arrêter sans rien modifier."
 
-LangString BundleNotReplaced ${LANG_ENGLISH} "The old Jestomat.vst3 folder could not be removed completely; nothing was installed."
-LangString BundleNotReplaced ${LANG_FRENCH} "L’ancien dossier Jestomat.vst3 n’a pas pu être entièrement supprimé ; rien n’a été installé."
+LangString BundleInUse ${LANG_ENGLISH} "The folder Jestomat.vst3 is in use: a program holds one of its files open.$\r$\n$\r$\nClose that program and choose Retry, or choose Cancel to stop without changing anything."
+LangString BundleInUse ${LANG_FRENCH} "Le dossier Jestomat.vst3 est en cours d’utilisation : un programme garde l’un de ses fichiers ouvert.$\r$\n$\r$\nFermez ce programme puis choisissez Réessayer, ou Annuler pour arrêter sans rien modifier."
 
 LangString NeedsAdmin ${LANG_ENGLISH} "Installing Jestomat for all users needs administrator rights."
 LangString NeedsAdmin ${LANG_FRENCH} "L’installation de Jestomat pour tous les utilisateurs demande les droits d’administrateur."

@@ -5,6 +5,8 @@
 //   installed_plugin_probe hold DLL READY_FILE RELEASE_FILE
 //       loads the module, creates READY_FILE, and keeps the module loaded (as a host with the
 //       plug-in open does) until RELEASE_FILE exists or two minutes have passed.
+//   installed_plugin_probe hold-file FILE READY_FILE RELEASE_FILE
+//       the same with a file of the bundle held open for reading, as a host's scanner may.
 //   installed_plugin_probe icon EXE ICO
 //       exit code 0 when the program's icon holds exactly the images of the .ico file.
 #include "PluginModule.h"
@@ -52,6 +54,19 @@ bool exists(const std::wstring& path)
     return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+// Signals READY, then waits for RELEASE (two minutes at most).
+int holdUntilReleased(const std::wstring& ready, const std::wstring& release)
+{
+    HANDLE marker = CreateFileW(ready.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (marker == INVALID_HANDLE_VALUE)
+        return 1;
+    CloseHandle(marker);
+    for (int waited = 0; waited < 1200 && !exists(release); ++waited)
+        Sleep(100);
+    return 0;
+}
+
 int hold(const std::wstring& dll, const std::wstring& ready, const std::wstring& release)
 {
     std::string error;
@@ -61,14 +76,18 @@ int hold(const std::wstring& dll, const std::wstring& ready, const std::wstring&
         std::printf("error=%s\n", error.c_str());
         return 1;
     }
-    HANDLE marker = CreateFileW(ready.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (marker == INVALID_HANDLE_VALUE)
+    return holdUntilReleased(ready, release);
+}
+
+int holdFile(const std::wstring& path, const std::wstring& ready, const std::wstring& release)
+{
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
         return 1;
-    CloseHandle(marker);
-    for (int waited = 0; waited < 1200 && !exists(release); ++waited)
-        Sleep(100);
-    return 0;
+    const int result = holdUntilReleased(ready, release);
+    CloseHandle(file);
+    return result;
 }
 
 std::vector<uint8_t> readFile(const std::wstring& path)
@@ -158,9 +177,13 @@ int wmain(int argc, wchar_t** argv)
         return load(argv[2]);
     if (command == L"hold" && argc == 5)
         return hold(argv[2], argv[3], argv[4]);
+    if (command == L"hold-file" && argc == 5)
+        return holdFile(argv[2], argv[3], argv[4]);
     if (command == L"icon" && argc == 4)
         return icon(argv[2], argv[3]);
     std::fprintf(
-        stderr, "usage: installed_plugin_probe load DLL | hold DLL READY RELEASE | icon EXE ICO\n");
+        stderr,
+        "usage: installed_plugin_probe load DLL | hold DLL READY RELEASE | hold-file FILE READY "
+        "RELEASE | icon EXE ICO\n");
     return 2;
 }

@@ -27,6 +27,7 @@ export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
 vst3="$WINEPREFIX/drive_c/Program Files/Common Files/VST3"
 installed="$vst3/Jestomat.vst3"
 installed_dll='C:\Program Files\Common Files\VST3\Jestomat.vst3\Contents\x86_64-win\Jestomat.vst3'
+installed_info='C:\Program Files\Common Files\VST3\Jestomat.vst3\Contents\Resources\moduleinfo.json'
 uninstaller="$WINEPREFIX/drive_c/Program Files/Zanyforge/Jestomat/Uninstall.exe"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zanyforge Jestomat'
 
@@ -192,12 +193,40 @@ touch "$work/release"
 wait "$holder"
 holder=
 
+echo "== In use: a file of the bundle held open (a host's scanner) =="
+rm -f "$work/ready" "$work/release"
+"$WINE" "$probe" hold-file "$installed_info" "$(winpath "$work/ready")" "$(winpath "$work/release")" </dev/null >"$work/holder.out" 2>&1 &
+holder=$!
+i=0
+while [ ! -e "$work/ready" ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
+check "a second process holds moduleinfo.json open" test -e "$work/ready"
+echo stale >"$installed/Contents/Resources/stale.txt"
+run "$installer" /S
+rc=$?
+# Windows refuses to move a folder with an open file: the install stops and changes nothing.
+# Wine allows it: the install goes through and leaves the old bundle aside as
+# Jestomat.vst3.old (not a .vst3 folder, so hosts skip it) until the next install or uninstall.
+# Either way there is no half-installed bundle.
+no_half_install() {
+    if [ $rc -ne 0 ]; then
+        test -f "$installed/Contents/Resources/stale.txt"
+    else
+        same_tree "$bundle" "$installed"
+    fi
+}
+check "the install either stops with the old bundle whole or completes (exit code $rc)" \
+    no_half_install
+touch "$work/release"
+wait "$holder"
+holder=
+
 echo "== Install over an earlier version =="
 run reg add "$key" /v DisplayVersion /t REG_SZ /d 0.9.0 /f /reg:64
 mkdir -p "$installed/Contents/x86-win"
 echo stale >"$installed/Contents/x86-win/Old.vst3"
 check "silent install over it exits with 0" run "$installer" /S
 check "no stale file of the old bundle is left" same_tree "$bundle" "$installed"
+check "no old bundle is left aside" test ! -e "$vst3/Jestomat.vst3.old"
 check "one entry in Apps & features" is "$(entries_named_jestomat)" 1
 check "DisplayVersion is the new version" is "$(value DisplayVersion)" "$version"
 check "install over the same version exits with 0" run "$installer" /S
