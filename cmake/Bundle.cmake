@@ -39,6 +39,7 @@ if(WIN32)
         COMMAND ${CMAKE_COMMAND}
             "-DBUNDLE=${JESTOMAT_BUNDLE_DIR}"
             "-DNOTE=${CMAKE_BINARY_DIR}/INSTALL.txt"
+            "-DWIZARD=${JESTOMAT_WIZARD_BITMAP}"
             "-DSTAGE=${JESTOMAT_PACKAGE_STAGE}"
             "-DEPOCH=${JESTOMAT_SOURCE_DATE_EPOCH}"
             -P "${PROJECT_SOURCE_DIR}/cmake/StagePackage.cmake"
@@ -48,6 +49,7 @@ if(WIN32)
             "${_resources}/moduleinfo.json"
             "${CMAKE_BINARY_DIR}/tools/snapshot/snapshots.stamp"
             "${_icon}"
+            "${JESTOMAT_WIZARD_BITMAP}"
             "${JESTOMAT_BUNDLE_DIR}/desktop.ini"
             "${CMAKE_BINARY_DIR}/INSTALL.txt"
             "${PROJECT_SOURCE_DIR}/cmake/StagePackage.cmake"

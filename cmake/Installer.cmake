@@ -17,7 +17,7 @@ add_custom_command(OUTPUT "${JESTOMAT_INSTALLER}"
         "-DBUNDLE_FILES=${JESTOMAT_PACKAGE_STAGE}/bundle-files.nsh"
         "-DLICENSE_FILE=${PROJECT_SOURCE_DIR}/LICENSE"
         "-DICON=${JESTOMAT_PACKAGE_STAGE}/Jestomat.vst3/PlugIn.ico"
-        "-DWIZARD_BITMAP=${JESTOMAT_WIZARD_BITMAP}"
+        "-DWIZARD_BITMAP=${JESTOMAT_PACKAGE_STAGE}/installer/wizard.bmp"
         "-DOUTFILE=${JESTOMAT_INSTALLER}"
         "${_nsis}/Jestomat.nsi"
     DEPENDS
@@ -25,7 +25,6 @@ add_custom_command(OUTPUT "${JESTOMAT_INSTALLER}"
         "${_nsis}/Jestomat.nsi"
         "${_nsis}/Strings.nsh"
         "${PROJECT_SOURCE_DIR}/LICENSE"
-        "${JESTOMAT_WIZARD_BITMAP}"
     COMMENT "Building the installer ${JESTOMAT_INSTALLER}"
     VERBATIM)
 add_custom_target(installer ALL DEPENDS "${JESTOMAT_INSTALLER}")
