@@ -1,5 +1,6 @@
 # Finishes the Jestomat.vst3 bundle after the plug-in is linked: the Resources the hosts read,
-# generated from the built plug-in itself.
+# generated from the built plug-in itself, and the folder icon Explorer shows. Then packs it for
+# Windows users, as a zip and as an installer (cmake/Installer.cmake).
 if(WIN32)
     set(_resources "${JESTOMAT_BUNDLE_DIR}/Contents/Resources")
     add_custom_command(OUTPUT "${_resources}/moduleinfo.json"
@@ -8,17 +9,75 @@ if(WIN32)
         DEPENDS Jestomat moduleinfo jestomat_snapshots
         COMMENT "Writing moduleinfo.json"
         VERBATIM)
-    add_custom_target(bundle ALL DEPENDS "${_resources}/moduleinfo.json")
 
-    # A zip for Windows users: the bundle and how to install it.
-    set(_zip "${CMAKE_BINARY_DIR}/Jestomat-${PROJECT_VERSION}-win64.zip")
+    # The bundle folder's icon: desktop.ini names PlugIn.ico, drawn by tools/bundleicon.
+    # The installer's wizard picture comes out of the same run.
+    set(_icon "${JESTOMAT_BUNDLE_DIR}/PlugIn.ico")
+    set(JESTOMAT_WIZARD_BITMAP "${CMAKE_BINARY_DIR}/installer-wizard.bmp")
+    string(REPLACE "/" "\\" _icon_arg "Z:${_icon}")
+    string(REPLACE "/" "\\" _wizard_arg "Z:${JESTOMAT_WIZARD_BITMAP}")
+    add_custom_command(OUTPUT "${_icon}" "${JESTOMAT_WIZARD_BITMAP}"
+        COMMAND jestomat_bundle_icon_tool "${_icon_arg}" "${_wizard_arg}"
+        DEPENDS jestomat_bundle_icon_tool
+        COMMENT "Drawing the bundle's icon"
+        VERBATIM)
+    add_custom_command(OUTPUT "${JESTOMAT_BUNDLE_DIR}/desktop.ini"
+        COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/packaging/desktop.ini"
+            "${JESTOMAT_BUNDLE_DIR}/desktop.ini"
+        DEPENDS "${PROJECT_SOURCE_DIR}/packaging/desktop.ini"
+        VERBATIM)
+    add_custom_target(bundle ALL DEPENDS "${_resources}/moduleinfo.json" "${_icon}"
+        "${JESTOMAT_WIZARD_BITMAP}" "${JESTOMAT_BUNDLE_DIR}/desktop.ini")
+
+    # What the packages hold: a copy of the bundle and the install note, every file dated from
+    # the source (JESTOMAT_SOURCE_DATE_EPOCH), listed in a fixed order.
     configure_file("${PROJECT_SOURCE_DIR}/packaging/INSTALL.txt.in"
         "${CMAKE_BINARY_DIR}/INSTALL.txt" @ONLY NEWLINE_STYLE CRLF)
-    add_custom_command(OUTPUT "${_zip}"
-        COMMAND ${CMAKE_COMMAND} -E tar cf "${_zip}" --format=zip Jestomat.vst3 INSTALL.txt
-        WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
-        DEPENDS bundle "${CMAKE_BINARY_DIR}/INSTALL.txt"
-        COMMENT "Packing ${_zip}"
+    set(JESTOMAT_PACKAGE_STAGE "${CMAKE_BINARY_DIR}/package")
+    set(JESTOMAT_PACKAGE_STAMP "${CMAKE_BINARY_DIR}/package.stamp")
+    add_custom_command(OUTPUT "${JESTOMAT_PACKAGE_STAMP}"
+        COMMAND ${CMAKE_COMMAND}
+            "-DBUNDLE=${JESTOMAT_BUNDLE_DIR}"
+            "-DNOTE=${CMAKE_BINARY_DIR}/INSTALL.txt"
+            "-DWIZARD=${JESTOMAT_WIZARD_BITMAP}"
+            "-DSTAGE=${JESTOMAT_PACKAGE_STAGE}"
+            "-DEPOCH=${JESTOMAT_SOURCE_DATE_EPOCH}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/StagePackage.cmake"
+        COMMAND ${CMAKE_COMMAND} -E touch "${JESTOMAT_PACKAGE_STAMP}"
+        DEPENDS
+            "${JESTOMAT_PLUGIN_DLL}"
+            "${_resources}/moduleinfo.json"
+            "${CMAKE_BINARY_DIR}/tools/snapshot/snapshots.stamp"
+            "${_icon}"
+            "${JESTOMAT_WIZARD_BITMAP}"
+            "${JESTOMAT_BUNDLE_DIR}/desktop.ini"
+            "${CMAKE_BINARY_DIR}/INSTALL.txt"
+            "${PROJECT_SOURCE_DIR}/cmake/StagePackage.cmake"
+        COMMENT "Staging the bundle for packaging"
         VERBATIM)
-    add_custom_target(package_zip DEPENDS "${_zip}")
+    # Each generated file has one owning target; the packages depend on these targets so that
+    # no rule runs twice in parallel.
+    add_custom_target(package_stage DEPENDS "${JESTOMAT_PACKAGE_STAMP}")
+    add_dependencies(package_stage bundle jestomat_snapshots)
+
+    # A zip for Windows users: the bundle and how to install it. Info-ZIP without its extra
+    # fields (-X) stores each file's modification time only, which the stage has set; the time
+    # zone is fixed because zip entries hold local time.
+    find_program(JESTOMAT_ZIP_PROGRAM zip)
+    if(NOT JESTOMAT_ZIP_PROGRAM)
+        message(FATAL_ERROR "zip not found: run scripts/setup.sh (Debian package zip)")
+    endif()
+    set(JESTOMAT_ZIP "${CMAKE_BINARY_DIR}/Jestomat-${PROJECT_VERSION}-win64.zip")
+    add_custom_command(OUTPUT "${JESTOMAT_ZIP}"
+        COMMAND ${CMAKE_COMMAND} -E rm -f "${JESTOMAT_ZIP}"
+        COMMAND sh -c "TZ=UTC exec \"$0\" -q -X -D -9 \"$1\" -@ <files.txt"
+            "${JESTOMAT_ZIP_PROGRAM}" "${JESTOMAT_ZIP}"
+        WORKING_DIRECTORY "${JESTOMAT_PACKAGE_STAGE}"
+        DEPENDS "${JESTOMAT_PACKAGE_STAMP}"
+        COMMENT "Packing ${JESTOMAT_ZIP}"
+        VERBATIM)
+    add_custom_target(package_zip DEPENDS "${JESTOMAT_ZIP}")
+    add_dependencies(package_zip package_stage)
+
+    include(cmake/Installer.cmake)
 endif()
