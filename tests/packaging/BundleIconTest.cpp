@@ -1,5 +1,6 @@
 // The bundle's folder icon: desktop.ini names PlugIn.ico, which holds the mark at the four sizes
 // in formats Windows reads, pixel for pixel as drawn, and still legible at the smallest size.
+#include "BundlePath.h"
 #include "IcoFile.h"
 #include "IconArt.h"
 #include "PluginModule.h"
@@ -23,7 +24,7 @@ namespace
 
 std::wstring bundleRoot()
 {
-    const std::wstring dll = TestHost::builtPluginPath();
+    const std::wstring dll = TestHost::pluginUnderTest();
     const std::wstring tail = L"Contents\\x86_64-win\\Jestomat.vst3";
     return dll.substr(0, dll.size() - tail.size());
 }

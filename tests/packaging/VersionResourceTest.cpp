@@ -1,5 +1,6 @@
 // The version resources of the plug-in DLL and of the installer, read back as Explorer and
 // hosts read them, field by field.
+#include "BundlePath.h"
 #include "PluginModule.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ std::vector<Expected> binaries()
 {
     const std::wstring version = widen(JESTOMAT_VERSION);
     return {
-        {"plug-in DLL", TestHost::builtPluginPath(), VFT_DLL, VOS_NT_WINDOWS32,
+        {"plug-in DLL", TestHost::pluginUnderTest(), VFT_DLL, VOS_NT_WINDOWS32,
          L"VST 3 plug-in for 64-bit Windows", L"Jestomat.vst3"},
         // NSIS marks its programs as plain 32-bit Windows ones, whatever their target.
         {"installer", JESTOMAT_INSTALLER_WIN, VFT_APP, VOS__WINDOWS32,
