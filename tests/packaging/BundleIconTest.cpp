@@ -1,6 +1,7 @@
 // The bundle's folder icon: desktop.ini names PlugIn.ico, which holds the mark at the four sizes
 // in formats Windows reads, pixel for pixel as drawn, and still legible at the smallest size.
 #include "BundlePath.h"
+#include "FileBytes.h"
 #include "IcoFile.h"
 #include "IconArt.h"
 #include "PluginModule.h"
@@ -27,20 +28,6 @@ std::wstring bundleRoot()
     const std::wstring dll = TestHost::pluginUnderTest();
     const std::wstring tail = L"Contents\\x86_64-win\\Jestomat.vst3";
     return dll.substr(0, dll.size() - tail.size());
-}
-
-std::vector<uint8_t> readFile(const std::wstring& path)
-{
-    std::vector<uint8_t> bytes;
-    if (FILE* file = _wfopen(path.c_str(), L"rb"))
-    {
-        uint8_t buffer[65536];
-        size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-            bytes.insert(bytes.end(), buffer, buffer + got);
-        std::fclose(file);
-    }
-    return bytes;
 }
 
 uint32_t le32(const std::vector<uint8_t>& b, size_t at)
@@ -125,12 +112,12 @@ class BundleIconFile : public testing::Test
 {
 protected:
     ComScope com;
-    const std::vector<uint8_t> ico = readFile(bundleRoot() + L"PlugIn.ico");
+    const std::vector<uint8_t> ico = TestHost::readFileBytes(bundleRoot() + L"PlugIn.ico");
 };
 
 TEST_F(BundleIconFile, DesktopIniNamesTheIcon)
 {
-    const std::vector<uint8_t> ini = readFile(bundleRoot() + L"desktop.ini");
+    const std::vector<uint8_t> ini = TestHost::readFileBytes(bundleRoot() + L"desktop.ini");
     const std::string text(ini.begin(), ini.end());
     EXPECT_EQ(text, "[.ShellClassInfo]\r\nIconResource=PlugIn.ico,0\r\n");
 }

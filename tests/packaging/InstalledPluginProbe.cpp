@@ -9,6 +9,7 @@
 //       the same with a file of the bundle held open for reading, as a host's scanner may.
 //   installed_plugin_probe icon EXE ICO
 //       exit code 0 when the program's icon holds exactly the images of the .ico file.
+#include "FileBytes.h"
 #include "PluginModule.h"
 
 #include "pluginterfaces/base/ipluginbase.h"
@@ -90,20 +91,6 @@ int holdFile(const std::wstring& path, const std::wstring& ready, const std::wst
     return result;
 }
 
-std::vector<uint8_t> readFile(const std::wstring& path)
-{
-    std::vector<uint8_t> bytes;
-    if (FILE* file = _wfopen(path.c_str(), L"rb"))
-    {
-        uint8_t buffer[65536];
-        size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-            bytes.insert(bytes.end(), buffer, buffer + got);
-        std::fclose(file);
-    }
-    return bytes;
-}
-
 // The images of an .ico file, in its order.
 std::vector<std::vector<uint8_t>> icoImages(const std::vector<uint8_t>& ico)
 {
@@ -161,7 +148,7 @@ std::vector<std::vector<uint8_t>> programIconImages(const std::wstring& exe)
 
 int icon(const std::wstring& exe, const std::wstring& ico)
 {
-    const auto expected = icoImages(readFile(ico));
+    const auto expected = icoImages(TestHost::readFileBytes(ico));
     const auto actual = programIconImages(exe);
     std::printf("icon images: %zu in the program, %zu in the file\n", actual.size(),
                 expected.size());

@@ -31,19 +31,7 @@ installed_info='C:\Program Files\Common Files\VST3\Jestomat.vst3\Contents\Resour
 uninstaller="$WINEPREFIX/drive_c/Program Files/Zanyforge/Jestomat/Uninstall.exe"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zanyforge Jestomat'
 
-passed=0
-failed=0
-check() {
-    what=$1
-    shift
-    if "$@"; then
-        echo "ok: $what"
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $what"
-        failed=$((failed + 1))
-    fi
-}
+. "$(dirname "$0")/checks.sh"
 
 server_started=no
 finish() {
@@ -245,5 +233,4 @@ rm -rf "$installed"
 check "the quiet uninstall command still removes the uninstaller and the entry" quiet_uninstall
 check "the other plug-in stays" test -f "$vst3/Other.vst3/Contents/other.txt"
 
-echo "$passed passed, $failed failed"
-[ $failed -eq 0 ]
+checks_summary

@@ -10,19 +10,7 @@ work=$2
 toolchain=$3
 version=$4
 
-passed=0
-failed=0
-check() {
-    what=$1
-    shift
-    if "$@"; then
-        echo "ok: $what"
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $what"
-        failed=$((failed + 1))
-    fi
-}
+. "$(dirname "$0")/checks.sh"
 
 # Both builds share one Wine prefix for their build-time tools; its server ends by itself.
 prefix=$work/wineprefix
@@ -72,5 +60,4 @@ leaks() {
 check "no build or source path in the DLL, the bundle, the zip or the installer" \
     test -z "$(find "$first/Jestomat.vst3" -type f | while read -r f; do leaks "$f"; done; leaks "$first/$zip" "$first/$setup")"
 
-echo "$passed passed, $failed failed"
-[ $failed -eq 0 ]
+checks_summary

@@ -1,5 +1,6 @@
 #include "IcoFile.h"
 
+#include "LittleEndian.h"
 #include "PngEncoder.h"
 
 namespace BundleIcon
@@ -7,18 +8,6 @@ namespace BundleIcon
 
 namespace
 {
-
-void put16(std::vector<uint8_t>& out, uint32_t v)
-{
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void put32(std::vector<uint8_t>& out, uint32_t v)
-{
-    put16(out, v & 0xFFFFu);
-    put16(out, v >> 16);
-}
 
 // A BITMAPINFOHEADER-style image: colour rows from the bottom up, then the AND mask (1 bit per
 // pixel, rows padded to 32 bits) that marks fully transparent pixels for old readers.

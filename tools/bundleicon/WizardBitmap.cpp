@@ -1,28 +1,12 @@
 #include "WizardBitmap.h"
 
 #include "IconArt.h"
+#include "LittleEndian.h"
 
 #include "editor/Palette.h"
 
 namespace BundleIcon
 {
-
-namespace
-{
-
-void put16(std::vector<uint8_t>& out, uint32_t v)
-{
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void put32(std::vector<uint8_t>& out, uint32_t v)
-{
-    put16(out, v & 0xFFFFu);
-    put16(out, v >> 16);
-}
-
-} // namespace
 
 std::vector<uint8_t> buildWizardBitmap()
 {
