@@ -38,15 +38,6 @@ void answerChild(VARIANT* out, LONG childId)
     out->lVal = childId;
 }
 
-// For the properties that no part of the editor has (value, description, help, shortcut).
-template <typename Body> HRESULT forValidChild(const VARIANT& child, Body&& body)
-{
-    LONG childId = 0;
-    if (!readChildId(child, childId))
-        return E_INVALIDARG;
-    return body(childId);
-}
-
 } // namespace
 
 EditorAccessible::EditorAccessible(EditorWindow& owner) noexcept
@@ -80,6 +71,19 @@ template <typename Body> HRESULT EditorAccessible::withWindow(Body&& body) noexc
     {
         return E_FAIL;
     }
+}
+
+template <typename Body>
+HRESULT EditorAccessible::withChild(const VARIANT& child, Body&& body) noexcept
+{
+    return withWindow(
+        [&](EditorWindow& editor)
+        {
+            LONG childId = 0;
+            if (!readChildId(child, childId))
+                return E_INVALIDARG;
+            return body(editor, childId);
+        });
 }
 
 // ---- IUnknown ----
@@ -177,14 +181,9 @@ HRESULT STDMETHODCALLTYPE EditorAccessible::get_accChild(VARIANT child, IDispatc
     if (!object)
         return E_POINTER;
     *object = nullptr;
-    return withWindow(
-        [&](EditorWindow&)
-        {
-            LONG childId = 0;
-            if (!readChildId(child, childId) || childId == CHILDID_SELF)
-                return E_INVALIDARG;
-            return S_FALSE; // a simple element, answered by this object
-        });
+    // The children are simple elements, answered by this object.
+    return withChild(child, [](EditorWindow&, LONG childId)
+                     { return childId == CHILDID_SELF ? E_INVALIDARG : S_FALSE; });
 }
 
 HRESULT STDMETHODCALLTYPE EditorAccessible::accNavigate(LONG direction, VARIANT start, VARIANT* end)
@@ -235,16 +234,14 @@ HRESULT STDMETHODCALLTYPE EditorAccessible::get_accName(VARIANT child, BSTR* nam
     if (!name)
         return E_POINTER;
     *name = nullptr;
-    return withWindow(
-        [&](EditorWindow& editor)
-        {
-            LONG childId = 0;
-            if (!readChildId(child, childId))
-                return E_INVALIDARG;
-            if (childId == CHILDID_SELF)
-                return answerText(kEditorWindowName, name);
-            return answerText(viewOfChild(editor.jokeStateShown(), childId).name, name);
-        });
+    return withChild(child,
+                     [&](EditorWindow& editor, LONG childId)
+                     {
+                         if (childId == CHILDID_SELF)
+                             return answerText(kEditorWindowName, name);
+                         return answerText(viewOfChild(editor.jokeStateShown(), childId).name,
+                                           name);
+                     });
 }
 
 HRESULT STDMETHODCALLTYPE EditorAccessible::get_accRole(VARIANT child, VARIANT* role)
@@ -252,15 +249,13 @@ HRESULT STDMETHODCALLTYPE EditorAccessible::get_accRole(VARIANT child, VARIANT* 
     if (!role)
         return E_POINTER;
     VariantInit(role);
-    return withWindow(
-        [&](EditorWindow&)
-        {
-            LONG childId = 0;
-            if (!readChildId(child, childId))
-                return E_INVALIDARG;
-            answerChild(role, childId == CHILDID_SELF ? ROLE_SYSTEM_CLIENT : roleOfChild(childId));
-            return S_OK;
-        });
+    return withChild(child,
+                     [&](EditorWindow&, LONG childId)
+                     {
+                         answerChild(role, childId == CHILDID_SELF ? ROLE_SYSTEM_CLIENT
+                                                                   : roleOfChild(childId));
+                         return S_OK;
+                     });
 }
 
 HRESULT STDMETHODCALLTYPE EditorAccessible::get_accState(VARIANT child, VARIANT* state)
@@ -268,12 +263,10 @@ HRESULT STDMETHODCALLTYPE EditorAccessible::get_accState(VARIANT child, VARIANT*
     if (!state)
         return E_POINTER;
     VariantInit(state);
-    return withWindow(
-        [&](EditorWindow& editor)
+    return withChild(
+        child,
+        [&](EditorWindow& editor, LONG childId)
         {
-            LONG childId = 0;
-            if (!readChildId(child, childId))
-                return E_INVALIDARG;
             if (childId == CHILDID_SELF)
             {
                 const bool focused = GetFocus() == editor.windowHandle();
@@ -293,8 +286,8 @@ HRESULT STDMETHODCALLTYPE EditorAccessible::get_accValue(VARIANT child, BSTR* va
     if (!value)
         return E_POINTER;
     *value = nullptr;
-    return withWindow([&](EditorWindow&)
-                      { return forValidChild(child, [](LONG) { return DISP_E_MEMBERNOTFOUND; }); });
+    // No part of the editor has this property.
+    return withChild(child, [](EditorWindow&, LONG) { return DISP_E_MEMBERNOTFOUND; });
 }
 
 HRESULT STDMETHODCALLTYPE EditorAccessible::get_accDescription(VARIANT child, BSTR* description)
@@ -302,8 +295,8 @@ HRESULT STDMETHODCALLTYPE EditorAccessible::get_accDescription(VARIANT child, BS
     if (!description)
         return E_POINTER;
     *description = nullptr;
-    return withWindow([&](EditorWindow&)
-                      { return forValidChild(child, [](LONG) { return DISP_E_MEMBERNOTFOUND; }); });
+    // No part of the editor has this property.
+    return withChild(child, [](EditorWindow&, LONG) { return DISP_E_MEMBERNOTFOUND; });
 }
 
 HRESULT STDMETHODCALLTYPE EditorAccessible::get_accHelp(VARIANT child, BSTR* help)
@@ -311,8 +304,8 @@ HRESULT STDMETHODCALLTYPE EditorAccessible::get_accHelp(VARIANT child, BSTR* hel
     if (!help)
         return E_POINTER;
     *help = nullptr;
-    return withWindow([&](EditorWindow&)
-                      { return forValidChild(child, [](LONG) { return DISP_E_MEMBERNOTFOUND; }); });
+    // No part of the editor has this property.
+    return withChild(child, [](EditorWindow&, LONG) { return DISP_E_MEMBERNOTFOUND; });
 }
 
 HRESULT STDMETHODCALLTYPE EditorAccessible::get_accHelpTopic(BSTR* helpFile, VARIANT child,
@@ -322,8 +315,8 @@ HRESULT STDMETHODCALLTYPE EditorAccessible::get_accHelpTopic(BSTR* helpFile, VAR
         return E_POINTER;
     *helpFile = nullptr;
     *topic = -1;
-    return withWindow([&](EditorWindow&)
-                      { return forValidChild(child, [](LONG) { return DISP_E_MEMBERNOTFOUND; }); });
+    // No part of the editor has this property.
+    return withChild(child, [](EditorWindow&, LONG) { return DISP_E_MEMBERNOTFOUND; });
 }
 
 HRESULT STDMETHODCALLTYPE EditorAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut)
@@ -331,8 +324,8 @@ HRESULT STDMETHODCALLTYPE EditorAccessible::get_accKeyboardShortcut(VARIANT chil
     if (!shortcut)
         return E_POINTER;
     *shortcut = nullptr;
-    return withWindow([&](EditorWindow&)
-                      { return forValidChild(child, [](LONG) { return DISP_E_MEMBERNOTFOUND; }); });
+    // No part of the editor has this property.
+    return withChild(child, [](EditorWindow&, LONG) { return DISP_E_MEMBERNOTFOUND; });
 }
 
 HRESULT STDMETHODCALLTYPE EditorAccessible::get_accFocus(VARIANT* child)
@@ -370,18 +363,15 @@ HRESULT STDMETHODCALLTYPE EditorAccessible::get_accDefaultAction(VARIANT child, 
     if (!action)
         return E_POINTER;
     *action = nullptr;
-    return withWindow(
-        [&](EditorWindow& editor)
-        {
-            LONG childId = 0;
-            if (!readChildId(child, childId))
-                return E_INVALIDARG;
-            const std::wstring_view words =
-                defaultActionOfChild(editor.jokeStateShown().language, childId);
-            if (words.empty())
-                return S_FALSE; // the client and the texts have no action
-            return answerText(words, action);
-        });
+    return withChild(child,
+                     [&](EditorWindow& editor, LONG childId)
+                     {
+                         const std::wstring_view words =
+                             defaultActionOfChild(editor.jokeStateShown().language, childId);
+                         if (words.empty())
+                             return S_FALSE; // the client and the texts have no action
+                         return answerText(words, action);
+                     });
 }
 
 // ---- IAccessible: where things are ----
@@ -392,31 +382,30 @@ HRESULT STDMETHODCALLTYPE EditorAccessible::accLocation(LONG* left, LONG* top, L
     if (!left || !top || !width || !height)
         return E_POINTER;
     *left = *top = *width = *height = 0;
-    return withWindow(
-        [&](EditorWindow& editor)
-        {
-            LONG childId = 0;
-            if (!readChildId(child, childId))
-                return E_INVALIDARG;
-            RECT screen{};
-            if (childId == CHILDID_SELF)
-            {
-                GetWindowRect(editor.windowHandle(), &screen);
-            }
-            else
-            {
-                // The pixels that the hit test maps onto the child, so that the two agree.
-                screen = canvasRectToClient(canvasRectOfChild(editor.jokeStateShown(), childId),
-                                            editor.width(), editor.height());
-                MapWindowPoints(editor.windowHandle(), nullptr, reinterpret_cast<POINT*>(&screen),
-                                2);
-            }
-            *left = screen.left;
-            *top = screen.top;
-            *width = screen.right - screen.left;
-            *height = screen.bottom - screen.top;
-            return S_OK;
-        });
+    return withChild(child,
+                     [&](EditorWindow& editor, LONG childId)
+                     {
+                         RECT screen{};
+                         if (childId == CHILDID_SELF)
+                         {
+                             GetWindowRect(editor.windowHandle(), &screen);
+                         }
+                         else
+                         {
+                             // The pixels that the hit test maps onto the child, so that the two
+                             // agree.
+                             screen = canvasRectToClient(
+                                 canvasRectOfChild(editor.jokeStateShown(), childId),
+                                 editor.width(), editor.height());
+                             MapWindowPoints(editor.windowHandle(), nullptr,
+                                             reinterpret_cast<POINT*>(&screen), 2);
+                         }
+                         *left = screen.left;
+                         *top = screen.top;
+                         *width = screen.right - screen.left;
+                         *height = screen.bottom - screen.top;
+                         return S_OK;
+                     });
 }
 
 HRESULT STDMETHODCALLTYPE EditorAccessible::accHitTest(LONG x, LONG y, VARIANT* child)
@@ -443,12 +432,10 @@ HRESULT STDMETHODCALLTYPE EditorAccessible::accHitTest(LONG x, LONG y, VARIANT* 
 
 HRESULT STDMETHODCALLTYPE EditorAccessible::accDoDefaultAction(VARIANT child)
 {
-    return withWindow(
-        [&](EditorWindow& editor)
+    return withChild(
+        child,
+        [&](EditorWindow& editor, LONG childId)
         {
-            LONG childId = 0;
-            if (!readChildId(child, childId))
-                return E_INVALIDARG;
             const ControlId control = controlOfChild(childId);
             if (control == kNoControl)
                 return DISP_E_MEMBERNOTFOUND; // the client and the texts have no action
@@ -459,18 +446,16 @@ HRESULT STDMETHODCALLTYPE EditorAccessible::accDoDefaultAction(VARIANT child)
 
 HRESULT STDMETHODCALLTYPE EditorAccessible::accSelect(LONG flags, VARIANT child)
 {
-    return withWindow(
-        [&](EditorWindow& editor)
-        {
-            LONG childId = 0;
-            if (!readChildId(child, childId))
-                return E_INVALIDARG;
-            // Only the window as a whole takes the focus; selecting a tab is its default action.
-            if (childId != CHILDID_SELF || flags != SELFLAG_TAKEFOCUS)
-                return DISP_E_MEMBERNOTFOUND;
-            SetFocus(editor.windowHandle());
-            return S_OK;
-        });
+    return withChild(child,
+                     [&](EditorWindow& editor, LONG childId)
+                     {
+                         // Only the window as a whole takes the focus; selecting a tab is its
+                         // default action.
+                         if (childId != CHILDID_SELF || flags != SELFLAG_TAKEFOCUS)
+                             return DISP_E_MEMBERNOTFOUND;
+                         SetFocus(editor.windowHandle());
+                         return S_OK;
+                     });
 }
 
 HRESULT STDMETHODCALLTYPE EditorAccessible::put_accName(VARIANT, BSTR)

@@ -72,6 +72,9 @@ private:
     // Runs `body` with the window when this is the window's thread and the window is still
     // there; turns any exception into an error result.
     template <typename Body> HRESULT withWindow(Body&& body) noexcept;
+    // withWindow for a call about one child: a child id that names no part of the tree answers
+    // E_INVALIDARG; otherwise `body` runs with the window and the child's id.
+    template <typename Body> HRESULT withChild(const VARIANT& child, Body&& body) noexcept;
 
     std::atomic<ULONG> references{1};
     // Read and cut on the window's thread only.
