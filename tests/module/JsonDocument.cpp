@@ -1,7 +1,6 @@
 #include "JsonDocument.h"
 
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 
 namespace ModuleInfoTests
@@ -175,20 +174,6 @@ private:
 bool parseJson(const std::string& text, Json& out, JsonSyntax syntax)
 {
     return Parser(text, syntax).parse(out);
-}
-
-std::string readTextFile(const std::wstring& path)
-{
-    std::string text;
-    if (FILE* file = _wfopen(path.c_str(), L"rb"))
-    {
-        char buffer[4096];
-        size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-            text.append(buffer, got);
-        std::fclose(file);
-    }
-    return text;
 }
 
 } // namespace ModuleInfoTests

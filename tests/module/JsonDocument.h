@@ -41,7 +41,4 @@ enum class JsonSyntax
 // False when the text is not one complete value in that syntax.
 bool parseJson(const std::string& text, Json& out, JsonSyntax syntax = JsonSyntax::Strict);
 
-// The whole content of a file, or an empty string when it cannot be read.
-std::string readTextFile(const std::wstring& path);
-
 } // namespace ModuleInfoTests

@@ -1,5 +1,6 @@
 // The bundle's moduleinfo.json must say what the factory says.
 #include "BundlePath.h"
+#include "FileBytes.h"
 #include "JsonDocument.h"
 #include "PluginModule.h"
 
@@ -13,7 +14,6 @@
 using namespace Steinberg;
 using ModuleInfoTests::Json;
 using ModuleInfoTests::parseJson;
-using ModuleInfoTests::readTextFile;
 
 namespace
 {
@@ -28,7 +28,7 @@ std::wstring resourcesDir()
 TEST(ModuleInfo, MatchesTheFactory)
 {
     Json info;
-    const std::string text = readTextFile(resourcesDir() + L"\\moduleinfo.json");
+    const std::string text = TestHost::readFileText(resourcesDir() + L"\\moduleinfo.json");
     ASSERT_FALSE(text.empty());
     ASSERT_TRUE(parseJson(text, info)) << text;
 
@@ -86,7 +86,7 @@ TEST(ModuleInfo, MatchesTheFactory)
             for (auto& ch : wide)
                 if (ch == L'/')
                     ch = L'\\';
-            EXPECT_FALSE(readTextFile(resourcesDir() + L"\\" + wide).empty()) << path;
+            EXPECT_FALSE(TestHost::readFileText(resourcesDir() + L"\\" + wide).empty()) << path;
         }
     }
 }

@@ -2,6 +2,8 @@
 // bundle: the file that hosts read before loading anything must agree with the tool that the
 // ecosystem checks it with.
 #include "BundlePath.h"
+#include "Environment.h"
+#include "FileBytes.h"
 #include "JsonDocument.h"
 
 #include <gtest/gtest.h>
@@ -15,20 +17,9 @@
 using ModuleInfoTests::Json;
 using ModuleInfoTests::JsonSyntax;
 using ModuleInfoTests::parseJson;
-using ModuleInfoTests::readTextFile;
 
 namespace
 {
-
-std::wstring environment(const wchar_t* name)
-{
-    const DWORD size = GetEnvironmentVariableW(name, nullptr, 0);
-    if (size <= 1)
-        return std::wstring();
-    std::wstring value(size, L'\0');
-    value.resize(GetEnvironmentVariableW(name, &value[0], size));
-    return value;
-}
 
 // Runs a program with its arguments, each quoted; its exit code, or -1 if it did not start.
 int run(const std::vector<std::wstring>& arguments)
@@ -100,7 +91,8 @@ std::vector<std::string> texts(const Json& array)
 
 TEST(ModuleInfoTool, WritesWhatTheBundleSays)
 {
-    const std::wstring tool = TestHost::toWindowsPath(environment(L"JESTOMAT_MODULEINFOTOOL"));
+    const std::wstring tool =
+        TestHost::toWindowsPath(TestHost::environmentVariable(L"JESTOMAT_MODULEINFOTOOL"));
     ASSERT_FALSE(tool.empty()) << "JESTOMAT_MODULEINFOTOOL names no moduleinfotool";
     const std::wstring bundle = TestHost::bundleUnderTest();
     // The tool, built with mingw, takes the module's name and the snapshots' relative paths from
@@ -111,13 +103,14 @@ TEST(ModuleInfoTool, WritesWhatTheBundleSays)
     ASSERT_EQ(run({tool, L"-create", L"-version", widen(JESTOMAT_VERSION), L"-path", toolBundle,
                    L"-output", written}),
               0);
-    const std::string toolText = readTextFile(written);
+    const std::string toolText = TestHost::readFileText(written);
     DeleteFileW(written.c_str());
 
     Json tool5;
     ASSERT_TRUE(parseJson(toolText, tool5, JsonSyntax::Json5)) << toolText;
     Json ours;
-    const std::string ourText = readTextFile(bundle + L"\\Contents\\Resources\\moduleinfo.json");
+    const std::string ourText =
+        TestHost::readFileText(bundle + L"\\Contents\\Resources\\moduleinfo.json");
     ASSERT_TRUE(parseJson(ourText, ours)) << ourText;
 
     EXPECT_EQ(ours["Name"].text, tool5["Name"].text);

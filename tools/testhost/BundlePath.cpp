@@ -1,6 +1,6 @@
 #include "BundlePath.h"
 
-#include <windows.h>
+#include "Environment.h"
 
 #include <algorithm>
 
@@ -27,18 +27,9 @@ std::wstring bundleDll(const std::wstring& bundle)
 
 std::wstring bundleUnderTest()
 {
-    const wchar_t* const variable = L"JESTOMAT_BUNDLE";
-    const DWORD size = GetEnvironmentVariableW(variable, nullptr, 0);
-    if (size > 1)
-    {
-        std::wstring value(size, L'\0');
-        const DWORD length = GetEnvironmentVariableW(variable, &value[0], size);
-        if (length > 0 && length < size)
-        {
-            value.resize(length);
-            return toWindowsPath(value);
-        }
-    }
+    const std::wstring named = environmentVariable(L"JESTOMAT_BUNDLE");
+    if (!named.empty())
+        return toWindowsPath(named);
     // Set by the build: its own bundle as a Windows path.
     return JESTOMAT_BUILT_BUNDLE_WIN;
 }

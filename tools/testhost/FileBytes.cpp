@@ -19,4 +19,10 @@ std::vector<uint8_t> readFileBytes(const std::wstring& path)
     return bytes;
 }
 
+std::string readFileText(const std::wstring& path)
+{
+    const std::vector<uint8_t> bytes = readFileBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
 } // namespace TestHost

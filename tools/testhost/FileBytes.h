@@ -11,4 +11,7 @@ namespace TestHost
 // The file's bytes; empty when it cannot be read.
 std::vector<uint8_t> readFileBytes(const std::wstring& path);
 
+// The same bytes as a string, for text files.
+std::string readFileText(const std::wstring& path);
+
 } // namespace TestHost
