@@ -7,7 +7,7 @@
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 
 // clang-format off
-BEGIN_FACTORY_DEF("Zanyforge", "https://www.zanyforge.com/jestomat", "")
+BEGIN_FACTORY_DEF("Zanyforge", JESTOMAT_VENDOR_URL, "")
 
     DEF_CLASS2(INLINE_UID_FROM_FUID(Jestomat::kProcessorClassId),
                PClassInfo::kManyInstances,
