@@ -20,19 +20,6 @@ using EditorFixture::Shown;
 namespace
 {
 
-constexpr LONG kChildCount = 19;
-constexpr LONG kTabAllChild = 1;
-constexpr LONG kTabMusiciansChild = 3;
-constexpr LONG kDropJokeChild = 5;
-constexpr LONG kPunchlineChild = 6;
-constexpr LONG kRimshotChild = 7;
-constexpr LONG kCopyChild = 8;
-constexpr LONG kAutoChild = 9;
-constexpr LONG kLanguageChild = 10;
-constexpr LONG kTitleChild = 12;
-constexpr LONG kSetupChild = 15;
-constexpr LONG kCardLineChild = 16;
-
 // English, all jokes, joke 12 (a sound engineers' one), punchline hidden, auto-advance off.
 constexpr Shown kStart{kLanguageEnglish, kCategoryAll, 12, false, 0};
 

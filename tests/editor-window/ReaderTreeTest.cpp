@@ -21,11 +21,6 @@ using EditorFixture::Shown;
 namespace
 {
 
-constexpr LONG kChildCount = 19;
-constexpr LONG kFirstTextChild = 11;
-constexpr LONG kPunchlineChild = 6;
-constexpr LONG kAutoChild = 9;
-
 bool holds(const RECT& rect, POINT point)
 {
     return PtInRect(&rect, point) != FALSE;

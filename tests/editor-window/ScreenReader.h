@@ -18,6 +18,21 @@ namespace ScreenReader
 
 using AccessibleRef = Jestomat::ComRef<IAccessible>;
 
+// The child ids a reader finds: the ten controls in control-table order, then the nine texts.
+constexpr LONG kChildCount = 19;
+constexpr LONG kTabAllChild = 1;
+constexpr LONG kTabMusiciansChild = 3;
+constexpr LONG kDropJokeChild = 5;
+constexpr LONG kPunchlineChild = 6;
+constexpr LONG kRimshotChild = 7;
+constexpr LONG kCopyChild = 8;
+constexpr LONG kAutoChild = 9;
+constexpr LONG kLanguageChild = 10;
+constexpr LONG kFirstTextChild = 11;
+constexpr LONG kTitleChild = 12;
+constexpr LONG kSetupChild = 15;
+constexpr LONG kCardLineChild = 16;
+
 VARIANT childVariant(LONG childId);
 
 // One child as a reader sees it, its location in screen pixels [left, right) x [top, bottom).
