@@ -1,5 +1,6 @@
 // The snapshots that the build writes into the bundle: named after the processor's class ID,
 // at 1x and 2x, and holding exactly what the renderer paints (PNG is lossless).
+#include "ComApartment.h"
 #include "SnapshotFace.h"
 
 #include <gtest/gtest.h>
@@ -14,22 +15,7 @@ namespace
 {
 
 using Microsoft::WRL::ComPtr;
-
-class ComApartment
-{
-public:
-    ComApartment() : result_(CoInitializeEx(nullptr, COINIT_MULTITHREADED)) {}
-    ~ComApartment()
-    {
-        if (SUCCEEDED(result_))
-            CoUninitialize();
-    }
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-
-private:
-    HRESULT result_;
-};
+using Snapshot::ComApartment;
 
 struct DecodedImage
 {

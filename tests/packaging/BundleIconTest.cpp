@@ -1,6 +1,7 @@
 // The bundle's folder icon: desktop.ini names PlugIn.ico, which holds the mark at the four sizes
 // in formats Windows reads, pixel for pixel as drawn, and still legible at the smallest size.
 #include "BundlePath.h"
+#include "ComApartment.h"
 #include "FileBytes.h"
 #include "IcoFile.h"
 #include "IconArt.h"
@@ -101,17 +102,10 @@ IconImage decodeWithWindows(const std::vector<uint8_t>& ico, int wanted)
     return out;
 }
 
-class ComScope
-{
-public:
-    ComScope() { CoInitializeEx(nullptr, COINIT_MULTITHREADED); }
-    ~ComScope() { CoUninitialize(); }
-};
-
 class BundleIconFile : public testing::Test
 {
 protected:
-    ComScope com;
+    const Snapshot::ComApartment com;
     const std::vector<uint8_t> ico = TestHost::readFileBytes(bundleRoot() + L"PlugIn.ico");
 };
 

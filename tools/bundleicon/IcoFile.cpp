@@ -1,7 +1,7 @@
 #include "IcoFile.h"
 
 #include "LittleEndian.h"
-#include "PngEncoder.h"
+#include "PngWriter.h"
 
 namespace BundleIcon
 {
@@ -42,13 +42,21 @@ std::vector<uint8_t> encodeBitmap(const IconImage& image)
     return out;
 }
 
+// The image as PNG with its transparency, tagged with the screen's usual 96 dots per inch.
+std::vector<uint8_t> encodePngImage(const IconImage& image)
+{
+    const auto side = static_cast<UINT>(image.size);
+    return Snapshot::encodePng(image.bgra.data(), side, side, side * 4, Snapshot::PngAlpha::Kept,
+                               96.0);
+}
+
 } // namespace
 
 std::vector<uint8_t> buildIcoFile(const std::vector<IconImage>& images)
 {
     std::vector<std::vector<uint8_t>> bodies;
     for (const IconImage& image : images)
-        bodies.push_back(image.size >= 256 ? encodePng(image) : encodeBitmap(image));
+        bodies.push_back(image.size >= 256 ? encodePngImage(image) : encodeBitmap(image));
 
     std::vector<uint8_t> out;
     put16(out, 0); // reserved

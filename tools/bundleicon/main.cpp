@@ -1,5 +1,6 @@
 // Writes the bundle's folder icon, PlugIn.ico, and the installer's wizard picture:
 //   bundleicon ICON_PATH BITMAP_PATH
+#include "ComApartment.h"
 #include "IcoFile.h"
 #include "WizardBitmap.h"
 
@@ -25,6 +26,13 @@ int wmain(int argc, wchar_t** argv)
     {
         std::fprintf(stderr, "usage: bundleicon ICON_PATH BITMAP_PATH\n");
         return 2;
+    }
+    // The icon's PNG image is encoded with the Windows Imaging Component.
+    const Snapshot::ComApartment com;
+    if (!com.ready())
+    {
+        std::fprintf(stderr, "bundleicon: COM is not available\n");
+        return 1;
     }
     if (!writeFile(argv[1], BundleIcon::buildBundleIcon()) ||
         !writeFile(argv[2], BundleIcon::buildWizardBitmap()))

@@ -122,7 +122,8 @@ void runInteractive(EditorHostWindow& host, AudioEngine& engine)
 
 int runDemo(const DemoOptions& options)
 {
-    const ComApartment com;
+    // The demo's thread also runs the editor's windows.
+    const Snapshot::ComApartment com(COINIT_APARTMENTTHREADED);
     if (!com.ready())
         return fail("COM is not available");
     if (!makeFolders(options.outputFolder))

@@ -1,6 +1,7 @@
 // Writes the plug-in's snapshots, the pictures of its editor that hosts show in their plug-in
 // browsers, into the folder given as the only argument (the bundle's Contents/Resources/Snapshots),
 // creating it if needed.
+#include "ComApartment.h"
 #include "PngWriter.h"
 #include "SnapshotFace.h"
 
@@ -9,26 +10,10 @@
 #include <cstdio>
 #include <string>
 
+using Snapshot::ComApartment;
+
 namespace
 {
-
-// COM for the Windows Imaging Component, for the life of the program.
-class ComApartment
-{
-public:
-    ComApartment() : result_(CoInitializeEx(nullptr, COINIT_MULTITHREADED)) {}
-    ~ComApartment()
-    {
-        if (SUCCEEDED(result_))
-            CoUninitialize();
-    }
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-    bool ready() const { return SUCCEEDED(result_); }
-
-private:
-    HRESULT result_;
-};
 
 // Creates the folder and every missing folder above it, for a path that starts at a drive root
 // ("Z:\...").
