@@ -11,7 +11,9 @@
 //       message appears; Retry brings it back while the plug-in is still loaded, Cancel ends
 //       the installation, which reports that it was aborted.
 // Prints what it checked; exit code 0 when every check passed.
+#include "MessageLoop.h"
 #include "PngWriter.h"
+#include "WindowCapture.h"
 
 #include "editor/DibCanvas.h"
 #include "editor/Palette.h"
@@ -210,36 +212,16 @@ void checkTextsFit(HWND top)
     check(checked >= 3, "found the page's texts (" + std::to_string(checked) + ")");
 }
 
-// The window's pixels, frame included, read from the window's own device context, so that
-// other windows on the display (tests running alongside) cannot cover it. Null on failure.
-std::unique_ptr<Jestomat::DibCanvas> captureWindow(HWND window)
-{
-    RECT r;
-    GetWindowRect(window, &r);
-    auto canvas = std::make_unique<Jestomat::DibCanvas>(r.right - r.left, r.bottom - r.top);
-    HDC source = GetWindowDC(window);
-    const bool copied = canvas->valid() && BitBlt(canvas->dc(), 0, 0, canvas->width(),
-                                                  canvas->height(), source, 0, 0, SRCCOPY);
-    ReleaseDC(window, source);
-    return copied ? std::move(canvas) : nullptr;
-}
-
 void saveScreenshot(HWND window, const std::wstring& path)
 {
-    const auto canvas = captureWindow(window);
+    const auto canvas = TestHost::captureWindow(window);
     check(canvas && Snapshot::writePng(*canvas, path, 96.0), "screenshot " + utf8(path));
 }
 
-// Polls `condition` for up to `seconds`: windows of another process change in their own time.
+// Waits up to `seconds` for `condition`: windows of another process change in their own time.
 bool eventually(const std::function<bool()>& condition, int seconds = 20)
 {
-    for (int tick = 0; tick < seconds * 10; ++tick)
-    {
-        if (condition())
-            return true;
-        Sleep(100);
-    }
-    return condition();
+    return TestHost::pumpMessagesUntil(condition, static_cast<DWORD>(seconds) * 1000);
 }
 
 void pressButton(HWND top, int id)
@@ -280,7 +262,7 @@ int welcome(const std::wstring& installer, const std::wstring& png, const std::w
         RECT window, picture;
         GetWindowRect(top, &window);
         GetWindowRect(bitmap, &picture);
-        const auto canvas = captureWindow(top);
+        const auto canvas = TestHost::captureWindow(top);
         return canvas && canvas->pixel(picture.left - window.left + 4,
                                        picture.top - window.top + 4) == Jestomat::kColorBackground;
     };

@@ -15,4 +15,8 @@ namespace TestHost
 // or the copy fails.
 std::unique_ptr<Jestomat::DibCanvas> captureClientArea(HWND window);
 
+// The same for the whole window, frame included (as far as the window draws its own frame), for
+// windows of other programs, which other windows on the display cannot cover this way.
+std::unique_ptr<Jestomat::DibCanvas> captureWindow(HWND window);
+
 } // namespace TestHost

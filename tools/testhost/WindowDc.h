@@ -5,11 +5,20 @@
 namespace TestHost
 {
 
-// The device context of a window's client area (GetDC), released when it goes.
+// The device context of a window's client area (GetDC), or of the whole window, frame included
+// (GetWindowDC), released when it goes.
 class WindowDc
 {
 public:
-    explicit WindowDc(HWND window) noexcept : window(window), dc(GetDC(window)) {}
+    enum Area
+    {
+        Client,
+        Whole,
+    };
+    explicit WindowDc(HWND window, Area area = Client) noexcept
+        : window(window), dc(area == Whole ? GetWindowDC(window) : GetDC(window))
+    {
+    }
     ~WindowDc()
     {
         if (dc)
