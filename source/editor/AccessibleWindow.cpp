@@ -2,6 +2,7 @@
 // readers what changed, and cutting the object off when the window goes.
 #include "editor/EditorWindow.h"
 
+#include "editor/AccessibilityLibraries.h"
 #include "editor/EditorAccessible.h"
 
 #include <oleacc.h>
@@ -9,14 +10,18 @@
 namespace Jestomat
 {
 
-LRESULT EditorWindow::answerClientObject(WPARAM flags)
+LRESULT EditorWindow::answerClientObject(WPARAM flags, LPARAM objectId)
 {
+    const AccessibilityFunctions* system = accessibilityFunctions();
+    // Without the system's accessibility libraries, the system's own answer.
+    if (!system)
+        return DefWindowProcW(handle, WM_GETOBJECT, flags, objectId);
     if (!accessible)
-        accessible = ComRef<EditorAccessible>(new EditorAccessible(*this));
+        accessible = ComRef<EditorAccessible>(new EditorAccessible(*this, *system));
     // The IID comes from the declaration: mingw's oleacc import library exports IID_IAccessible
     // as a code thunk, which LresultFromObject would refuse with E_NOINTERFACE.
-    return LresultFromObject(__uuidof(IAccessible), flags,
-                             static_cast<IAccessible*>(accessible.get()));
+    return system->lresultFromObject(__uuidof(IAccessible), flags,
+                                     static_cast<IAccessible*>(accessible.get()));
 }
 
 void EditorWindow::announceChanges()

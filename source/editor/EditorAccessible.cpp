@@ -1,5 +1,6 @@
 #include "editor/EditorAccessible.h"
 
+#include "editor/AccessibilityLibraries.h"
 #include "editor/AccessibleTree.h"
 #include "editor/CanvasMapping.h"
 #include "editor/EditorWindow.h"
@@ -24,12 +25,18 @@ bool readChildId(const VARIANT& variant, LONG& childId)
     return childId == CHILDID_SELF || isAccessibleChild(childId);
 }
 
-HRESULT answerText(std::wstring_view text, BSTR* out)
+HRESULT answerText(const AccessibilityFunctions& system, std::wstring_view text, BSTR* out)
 {
     if (text.size() > UINT_MAX)
         return E_FAIL;
-    *out = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    *out = system.sysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
     return *out ? S_OK : E_OUTOFMEMORY;
+}
+
+// What VariantInit does: an empty variant, whatever it held before.
+void clearVariant(VARIANT* variant)
+{
+    variant->vt = VT_EMPTY;
 }
 
 void answerChild(VARIANT* out, LONG childId)
@@ -40,8 +47,9 @@ void answerChild(VARIANT* out, LONG childId)
 
 } // namespace
 
-EditorAccessible::EditorAccessible(EditorWindow& owner) noexcept
-    : window(&owner), windowThread(GetCurrentThreadId())
+EditorAccessible::EditorAccessible(EditorWindow& owner,
+                                   const AccessibilityFunctions& functions) noexcept
+    : system(functions), window(&owner), windowThread(GetCurrentThreadId())
 {
 }
 
@@ -157,9 +165,9 @@ HRESULT STDMETHODCALLTYPE EditorAccessible::get_accParent(IDispatch** parent)
         [&](EditorWindow& editor)
         {
             // The system's object for the window itself (frame and all) holds the client object.
-            return AccessibleObjectFromWindow(editor.windowHandle(), OBJID_WINDOW,
-                                              __uuidof(IDispatch),
-                                              reinterpret_cast<void**>(parent));
+            return system.accessibleObjectFromWindow(editor.windowHandle(), OBJID_WINDOW,
+                                                     __uuidof(IDispatch),
+                                                     reinterpret_cast<void**>(parent));
         });
 }
 
@@ -190,7 +198,7 @@ HRESULT STDMETHODCALLTYPE EditorAccessible::accNavigate(LONG direction, VARIANT 
 {
     if (!end)
         return E_POINTER;
-    VariantInit(end);
+    clearVariant(end);
     return withWindow(
         [&](EditorWindow&)
         {
@@ -238,9 +246,9 @@ HRESULT STDMETHODCALLTYPE EditorAccessible::get_accName(VARIANT child, BSTR* nam
                      [&](EditorWindow& editor, LONG childId)
                      {
                          if (childId == CHILDID_SELF)
-                             return answerText(kEditorWindowName, name);
-                         return answerText(viewOfChild(editor.jokeStateShown(), childId).name,
-                                           name);
+                             return answerText(system, kEditorWindowName, name);
+                         return answerText(
+                             system, viewOfChild(editor.jokeStateShown(), childId).name, name);
                      });
 }
 
@@ -248,7 +256,7 @@ HRESULT STDMETHODCALLTYPE EditorAccessible::get_accRole(VARIANT child, VARIANT* 
 {
     if (!role)
         return E_POINTER;
-    VariantInit(role);
+    clearVariant(role);
     return withChild(child,
                      [&](EditorWindow&, LONG childId)
                      {
@@ -262,7 +270,7 @@ HRESULT STDMETHODCALLTYPE EditorAccessible::get_accState(VARIANT child, VARIANT*
 {
     if (!state)
         return E_POINTER;
-    VariantInit(state);
+    clearVariant(state);
     return withChild(
         child,
         [&](EditorWindow& editor, LONG childId)
@@ -332,7 +340,7 @@ HRESULT STDMETHODCALLTYPE EditorAccessible::get_accFocus(VARIANT* child)
 {
     if (!child)
         return E_POINTER;
-    VariantInit(child);
+    clearVariant(child);
     return withWindow(
         [&](EditorWindow& editor)
         {
@@ -348,7 +356,7 @@ HRESULT STDMETHODCALLTYPE EditorAccessible::get_accSelection(VARIANT* children)
 {
     if (!children)
         return E_POINTER;
-    VariantInit(children);
+    clearVariant(children);
     return withWindow(
         [&](EditorWindow& editor)
         {
@@ -370,7 +378,7 @@ HRESULT STDMETHODCALLTYPE EditorAccessible::get_accDefaultAction(VARIANT child, 
                              defaultActionOfChild(editor.jokeStateShown().language, childId);
                          if (words.empty())
                              return S_FALSE; // the client and the texts have no action
-                         return answerText(words, action);
+                         return answerText(system, words, action);
                      });
 }
 
@@ -412,7 +420,7 @@ HRESULT STDMETHODCALLTYPE EditorAccessible::accHitTest(LONG x, LONG y, VARIANT* 
 {
     if (!child)
         return E_POINTER;
-    VariantInit(child);
+    clearVariant(child);
     return withWindow(
         [&](EditorWindow& editor)
         {

@@ -10,6 +10,7 @@ namespace Jestomat
 {
 
 class EditorWindow;
+struct AccessibilityFunctions;
 
 // The editor window's client object for Microsoft Active Accessibility: a plain COM object that
 // answers for the window and its children (see AccessibleTree.h). Screen readers may keep it after
@@ -20,8 +21,8 @@ class EditorWindow;
 class EditorAccessible final : public IAccessible
 {
 public:
-    // Starts with one reference, the caller's.
-    explicit EditorAccessible(EditorWindow& window) noexcept;
+    // Starts with one reference, the caller's. `functions` are the system's, loaded for good.
+    EditorAccessible(EditorWindow& window, const AccessibilityFunctions& functions) noexcept;
     EditorAccessible(const EditorAccessible&) = delete;
     EditorAccessible& operator=(const EditorAccessible&) = delete;
 
@@ -76,6 +77,7 @@ private:
     // E_INVALIDARG; otherwise `body` runs with the window and the child's id.
     template <typename Body> HRESULT withChild(const VARIANT& child, Body&& body) noexcept;
 
+    const AccessibilityFunctions& system;
     std::atomic<ULONG> references{1};
     // Read and cut on the window's thread only.
     EditorWindow* window;

@@ -70,7 +70,7 @@ private:
     uint64_t elapsedMilliseconds() const;
 
     // WM_GETOBJECT for the client object: the accessibility object, made on first request.
-    LRESULT answerClientObject(WPARAM flags);
+    LRESULT answerClientObject(WPARAM flags, LPARAM objectId);
     // Tells screen readers what changed since the last announcement.
     void announceChanges();
     // Cuts the accessibility object off from this window and lets go of it.

@@ -73,7 +73,7 @@ LRESULT EditorWindow::handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPAR
     case WM_GETOBJECT:
         // The object id is 32 bits wide; some callers zero-extend it, others sign-extend it.
         if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT))
-            return answerClientObject(wParam);
+            return answerClientObject(wParam, lParam);
         return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_KEYDOWN:
         if (wParam != VK_RETURN)

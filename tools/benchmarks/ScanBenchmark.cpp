@@ -1,7 +1,10 @@
 // What a host does when it scans a plug-in, timed: LoadLibraryW, InitDll, GetPluginFactory,
-// every class info, release, ExitDll, FreeLibrary. Reported as a ratio to the same scan of a
-// module with an empty factory, measured in the same run.
-//   scan_benchmark PLUGIN_DLL BASELINE_DLL [ROUNDS]
+// every class info, release, ExitDll, FreeLibrary. Reported as ratios to baselines scanned in the
+// same run, the modules taking turns: a module with an empty factory and, when given, a sample
+// plug-in of the official SDK.
+//   scan_benchmark PLUGIN_DLL EMPTY_DLL [SAMPLE_DLL] [--rounds N]
+// Like a host's scanner, the process has the system libraries that every host has loaded (user32,
+// gdi32, and ole32 for COM) before the first scan, so what is timed is what each module adds.
 #include "pluginterfaces/base/ipluginbase.h"
 
 #include <windows.h>
@@ -33,10 +36,46 @@ std::wstring windowsPath(std::wstring path)
     return path;
 }
 
-// One scan; false if any step fails.
-bool scan(const std::wstring& dll)
+double seconds()
 {
+    LARGE_INTEGER now, frequency;
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+struct ScanTime
+{
+    double total = 0;
+    double loadLibrary = 0;
+};
+
+// Reads what a host shows of a factory: its info and every class row in all three forms.
+void readFactory(IPluginFactory* factory)
+{
+    PFactoryInfo info;
+    factory->getFactoryInfo(&info);
+    FUnknownPtr<IPluginFactory2> factory2(factory);
+    FUnknownPtr<IPluginFactory3> factory3(factory);
+    for (int32 i = 0; i < factory->countClasses(); ++i)
+    {
+        PClassInfo info1;
+        factory->getClassInfo(i, &info1);
+        PClassInfo2 info2;
+        if (factory2)
+            factory2->getClassInfo2(i, &info2);
+        PClassInfoW infoW;
+        if (factory3)
+            factory3->getClassInfoUnicode(i, &infoW);
+    }
+}
+
+// One scan; false if any step fails.
+bool scan(const std::wstring& dll, ScanTime& time)
+{
+    const double start = seconds();
     HMODULE library = LoadLibraryW(dll.c_str());
+    time.loadLibrary = seconds() - start;
     if (!library)
         return false;
     auto initDll = exportAs<BoolProc>(GetProcAddress(library, "InitDll"));
@@ -47,23 +86,7 @@ bool scan(const std::wstring& dll)
     {
         if (IPluginFactory* factory = getFactory())
         {
-            PFactoryInfo info;
-            factory->getFactoryInfo(&info);
-            FUnknownPtr<IPluginFactory2> factory2(factory);
-            FUnknownPtr<IPluginFactory3> factory3(factory);
-            for (int32 i = 0; i < factory->countClasses(); ++i)
-            {
-                PClassInfo info1;
-                factory->getClassInfo(i, &info1);
-                PClassInfo2 info2;
-                if (factory2)
-                    factory2->getClassInfo2(i, &info2);
-                PClassInfoW infoW;
-                if (factory3)
-                    factory3->getClassInfoUnicode(i, &infoW);
-            }
-            factory2 = nullptr;
-            factory3 = nullptr;
+            readFactory(factory);
             factory->release();
         }
         else
@@ -71,15 +94,8 @@ bool scan(const std::wstring& dll)
         ok = exitDll() && ok;
     }
     FreeLibrary(library);
+    time.total = seconds() - start;
     return ok;
-}
-
-double seconds()
-{
-    LARGE_INTEGER now, frequency;
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
 double median(std::vector<double> values)
@@ -96,42 +112,83 @@ long long fileSize(const std::wstring& path)
     return (static_cast<long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
+struct Subject
+{
+    const char* name;
+    std::wstring dll;
+    std::vector<double> totals;
+    std::vector<double> loadLibraries;
+    double medianTotal() const { return median(totals); }
+    double medianLoadLibrary() const { return median(loadLibraries); }
+};
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
-    if (argc < 3)
+    std::vector<std::wstring> paths;
+    int rounds = 300;
+    for (int i = 1; i < argc; ++i)
     {
-        std::fprintf(stderr, "usage: scan_benchmark PLUGIN_DLL BASELINE_DLL [ROUNDS]\n");
+        if (std::wstring(argv[i]) == L"--rounds" && i + 1 < argc)
+            rounds = std::max(1, _wtoi(argv[++i]));
+        else
+            paths.push_back(windowsPath(argv[i]));
+    }
+    if (paths.size() < 2 || paths.size() > 3)
+    {
+        std::fprintf(stderr,
+                     "usage: scan_benchmark PLUGIN_DLL EMPTY_DLL [SAMPLE_DLL] [--rounds N]\n");
         return 2;
     }
-    const std::wstring plugin = windowsPath(argv[1]);
-    const std::wstring baseline = windowsPath(argv[2]);
-    const int rounds = argc > 3 ? std::max(1, _wtoi(argv[3])) : 200;
+    const char* names[] = {"Jestomat", "empty module", "SDK sample"};
+    std::vector<Subject> subjects;
+    for (size_t i = 0; i < paths.size(); ++i)
+        subjects.push_back({names[i], paths[i], {}, {}});
 
-    // Warm the file cache, then alternate so both see the same machine state.
-    if (!scan(plugin) || !scan(baseline))
+    // Held for the whole run, as a host holds them.
+    for (const wchar_t* system : {L"user32.dll", L"gdi32.dll", L"ole32.dll"})
+        LoadLibraryW(system);
+
+    // Warm the file cache, then take turns, each round starting with the next module, so that
+    // all see the same machine state.
+    for (Subject& subject : subjects)
     {
-        std::fprintf(stderr, "scan failed\n");
-        return 1;
+        ScanTime time;
+        if (!scan(subject.dll, time))
+        {
+            std::fprintf(stderr, "scan of %ls failed\n", subject.dll.c_str());
+            return 1;
+        }
     }
-    std::vector<double> pluginTimes, baselineTimes;
-    for (int i = 0; i < rounds; ++i)
+    for (int round = 0; round < rounds; ++round)
     {
-        double start = seconds();
-        scan(plugin);
-        pluginTimes.push_back(seconds() - start);
-        start = seconds();
-        scan(baseline);
-        baselineTimes.push_back(seconds() - start);
+        for (size_t i = 0; i < subjects.size(); ++i)
+        {
+            Subject& subject = subjects[(round + i) % subjects.size()];
+            ScanTime time;
+            scan(subject.dll, time);
+            subject.totals.push_back(time.total);
+            subject.loadLibraries.push_back(time.loadLibrary);
+        }
     }
-    const double pluginMedian = median(pluginTimes);
-    const double baselineMedian = median(baselineTimes);
-    std::printf("scan of the plug-in:    median %.1f us over %d scans\n", pluginMedian * 1e6,
-                rounds);
-    std::printf("scan of the baseline:   median %.1f us\n", baselineMedian * 1e6);
-    std::printf("ratio plug-in/baseline: %.2f (target <= 1.5)\n", pluginMedian / baselineMedian);
-    std::printf("plug-in DLL size:       %lld bytes (baseline %lld bytes)\n", fileSize(plugin),
-                fileSize(baseline));
+
+    std::printf("%d scans of each module; medians:\n", rounds);
+    for (const Subject& subject : subjects)
+        std::printf("  %-13s scan %8.1f us, of which LoadLibraryW %8.1f us; DLL %lld bytes\n",
+                    subject.name, subject.medianTotal() * 1e6, subject.medianLoadLibrary() * 1e6,
+                    fileSize(subject.dll));
+    const Subject& plugin = subjects[0];
+    std::printf("ratio Jestomat/empty module: %.2f (target <= 1.5)\n",
+                plugin.medianTotal() / subjects[1].medianTotal());
+    if (subjects.size() > 2)
+    {
+        const Subject& sample = subjects[2];
+        std::printf("ratio Jestomat/SDK sample:   %.2f (goal <= 1.0, aim <= 0.5)\n",
+                    plugin.medianTotal() / sample.medianTotal());
+        std::printf("DLL size Jestomat/SDK sample: %.2f (aim <= 0.3)\n",
+                    static_cast<double>(fileSize(plugin.dll)) /
+                        static_cast<double>(fileSize(sample.dll)));
+    }
     return 0;
 }
