@@ -10,3 +10,10 @@ function(jestomat_library target)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/source)
     jestomat_warnings(${target})
 endfunction()
+
+# Release builds make code off the audio path small rather than fast: a host's scan loads the
+# whole DLL, and this code runs on the user-interface thread, a call at a time. The audio
+# processor keeps the build's optimisation for speed.
+function(jestomat_optimise_for_size target)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release,MinSizeRel>:-Os>)
+endfunction()

@@ -10,6 +10,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace Steinberg;
 using ModuleInfoTests::Json;
@@ -20,9 +22,7 @@ namespace
 
 std::wstring resourcesDir()
 {
-    std::wstring dll = TestHost::pluginUnderTest();
-    const std::wstring tail = L"x86_64-win\\Jestomat.vst3";
-    return dll.substr(0, dll.size() - tail.size()) + L"Resources";
+    return TestHost::bundleUnderTest() + L"\\Contents\\Resources";
 }
 
 TEST(ModuleInfo, MatchesTheFactory)
@@ -67,7 +67,9 @@ TEST(ModuleInfo, MatchesTheFactory)
         EXPECT_EQ(c["CID"].text.size(), 32u);
         EXPECT_EQ(c["Category"].text, w.category);
         EXPECT_EQ(c["Name"].text, TestHost::toUtf8(w.name));
-        EXPECT_EQ(c["Vendor"].text, TestHost::toUtf8(w.vendor));
+        // The vendor a host shows: the factory's, since the class names none of its own.
+        EXPECT_TRUE(TestHost::toUtf8(w.vendor).empty());
+        EXPECT_EQ(c["Vendor"].text, factoryInfo.vendor);
         EXPECT_EQ(c["Version"].text, TestHost::toUtf8(w.version));
         EXPECT_EQ(c["SDKVersion"].text, TestHost::toUtf8(w.sdkVersion));
         EXPECT_EQ(c["Class Flags"].number, w.classFlags);
@@ -78,16 +80,24 @@ TEST(ModuleInfo, MatchesTheFactory)
             joined += (joined.empty() ? "" : "|") + part.text;
         EXPECT_EQ(joined, w.subCategories);
 
-        // Every snapshot listed exists in the bundle.
+        // The processor's face at 1x and 2x, each path from the bundle's folder to a file in it.
+        const std::string stem = std::string("Contents/Resources/Snapshots/") + cid + "_snapshot";
+        std::vector<std::pair<double, std::string>> expected;
+        if (i == 0)
+            expected = {{1.0, stem + ".png"}, {2.0, stem + "_2.0x.png"}};
+        std::vector<std::pair<double, std::string>> listed;
         for (const Json& snapshot : c["Snapshots"].items)
         {
-            std::string path = snapshot["Path"].text;
+            const std::string path = snapshot["Path"].text;
+            listed.emplace_back(snapshot["Scale Factor"].number, path);
             std::wstring wide(path.begin(), path.end());
             for (auto& ch : wide)
                 if (ch == L'/')
                     ch = L'\\';
-            EXPECT_FALSE(TestHost::readFileText(resourcesDir() + L"\\" + wide).empty()) << path;
+            EXPECT_FALSE(TestHost::readFileText(TestHost::bundleUnderTest() + L"\\" + wide).empty())
+                << path;
         }
+        EXPECT_EQ(listed, expected);
     }
 }
 

@@ -58,7 +58,7 @@ std::wstring widen(const char* text)
 struct Snapshot
 {
     double scale;
-    std::string path; // from the bundle's root
+    std::string path; // from the bundle's folder
     bool operator==(const Snapshot& other) const
     {
         return scale == other.scale && path == other.path;
@@ -70,12 +70,11 @@ void PrintTo(const Snapshot& snapshot, std::ostream* os)
     *os << snapshot.scale << "x " << snapshot.path;
 }
 
-// The bundle lists its snapshots from Contents/Resources, the tool from the bundle's root.
-std::vector<Snapshot> snapshots(const Json& cls, const std::string& base)
+std::vector<Snapshot> snapshots(const Json& cls)
 {
     std::vector<Snapshot> list;
     for (const Json& s : cls["Snapshots"].items)
-        list.push_back({s["Scale Factor"].number, base + s["Path"].text});
+        list.push_back({s["Scale Factor"].number, s["Path"].text});
     std::sort(list.begin(), list.end(),
               [](const Snapshot& a, const Snapshot& b) { return a.scale < b.scale; });
     return list;
@@ -136,16 +135,12 @@ TEST(ModuleInfoTool, WritesWhatTheBundleSays)
         SCOPED_TRACE(i);
         const Json& mine = ourClasses[i];
         const Json& theirs = toolClasses[i];
-        for (const char* field : {"CID", "Category", "Name", "Version", "SDKVersion"})
+        for (const char* field : {"CID", "Category", "Name", "Vendor", "Version", "SDKVersion"})
             EXPECT_EQ(mine[field].text, theirs[field].text) << field;
-        // An empty class vendor means the factory's, which the tool writes out.
-        const std::string vendor =
-            mine["Vendor"].text.empty() ? ourFactory["Vendor"].text : mine["Vendor"].text;
-        EXPECT_EQ(vendor, theirs["Vendor"].text);
         EXPECT_EQ(texts(mine["Sub Categories"]), texts(theirs["Sub Categories"]));
         EXPECT_EQ(mine["Class Flags"].number, theirs["Class Flags"].number);
         EXPECT_EQ(mine["Cardinality"].number, theirs["Cardinality"].number);
-        EXPECT_EQ(snapshots(mine, "Contents/Resources/"), snapshots(theirs, ""));
+        EXPECT_EQ(snapshots(mine), snapshots(theirs));
     }
 }
 

@@ -44,8 +44,10 @@ std::vector<std::string> split(const std::string& text, char separator)
     return parts;
 }
 
+// One class as a host reads it before loading anything: the vendor it shows (the factory's when
+// the class names none) and the snapshots, their paths from the bundle's folder.
 void writeClass(ModuleInfo::JsonWriter& json, const PClassInfoW& info,
-                const std::wstring& resources)
+                const std::string& factoryVendor, const std::wstring& bundle)
 {
     char8 cid[64] = {};
     FUID::fromTUID(info.cid).toString(cid);
@@ -54,7 +56,8 @@ void writeClass(ModuleInfo::JsonWriter& json, const PClassInfoW& info,
     json.string("CID", cid);
     json.string("Category", info.category);
     json.string("Name", TestHost::toUtf8(info.name));
-    json.string("Vendor", TestHost::toUtf8(info.vendor));
+    const std::string vendor = TestHost::toUtf8(info.vendor);
+    json.string("Vendor", vendor.empty() ? factoryVendor : vendor);
     json.string("Version", TestHost::toUtf8(info.version));
     json.string("SDKVersion", TestHost::toUtf8(info.sdkVersion));
     json.beginArray("Sub Categories");
@@ -64,13 +67,13 @@ void writeClass(ModuleInfo::JsonWriter& json, const PClassInfoW& info,
     json.number("Class Flags", info.classFlags);
     json.number("Cardinality", info.cardinality);
     json.beginArray("Snapshots");
-    const std::string stem = std::string("Snapshots/") + cid + "_snapshot";
+    const std::string stem = std::string("Contents/Resources/Snapshots/") + cid + "_snapshot";
     for (const auto& [scale, suffix] : {std::pair<double, const char*>{1.0, ".png"},
                                         std::pair<double, const char*>{2.0, "_2.0x.png"}})
     {
         const std::string relative = stem + suffix;
         std::wstring windowsRelative(relative.begin(), relative.end());
-        if (!fileExists(resources + L"\\" + TestHost::toWindowsPath(windowsRelative)))
+        if (!fileExists(bundle + L"\\" + TestHost::toWindowsPath(windowsRelative)))
             continue;
         json.beginObject();
         json.number("Scale Factor", scale);
@@ -139,7 +142,7 @@ int wmain(int argc, wchar_t** argv)
     json.endArray();
     json.beginArray("Classes");
     for (const auto& info : classes)
-        writeClass(json, info, resources);
+        writeClass(json, info, factoryInfo.vendor, bundle);
     json.endArray();
     json.endObject();
 
