@@ -1,12 +1,15 @@
 #!/bin/sh
 # The official-SDK stage of the test run. Given an official VST 3 SDK (VST3_SDK_ROOT: an unpacked
 # SDK; or VST3_SDK_ARCHIVE: its archive, unpacked into the build tree), it
-#   - builds Steinberg's validator and moduleinfotool from that SDK (build/official-sdk/programs);
+#   - builds Steinberg's validator and moduleinfotool from that SDK (build/official-sdk/programs),
+#     and its sample plug-in again-sample-accurate (build/official-sdk/sample), from a copy of the
+#     SDK with the two changes that mingw needs;
 #   - builds the plug-in, its tests and tools against that SDK (build/official-sdk/plugin);
 #   - runs the host-level suites on that bundle, and compares each bundle's moduleinfo.json with
 #     what moduleinfotool writes for it;
-#   - runs the validator, in its default mode and with -e, on both bundles: the main build's
-#     (Debian's SDK) and this one.
+#   - on both bundles, the main build's (Debian's SDK) and this one: checks moduleinfo.json with
+#     moduleinfotool -validate, runs the validator in its default mode and with -e, and times a
+#     host's scan against an empty module and the sample (printed, not checked).
 # The main build must be built already. Without an SDK the stage says so and succeeds. The SDK's
 # folder is only read: a check at the end fails the stage if anything in it changed.
 set -eu
@@ -54,6 +57,12 @@ cmake -S "$root/tools/sdk-programs" -B "$stage/programs" -DVST3_SDK_ROOT="$sdk" 
 cmake --build "$stage/programs" -j"$(nproc)" >"$stage/programs.log" 2>&1 ||
     { tail -n 40 "$stage/programs.log" >&2; exit 1; }
 
+echo "-- Steinberg's sample plug-in again-sample-accurate, the scan's baseline"
+cmake -S "$root/tools/sdk-sample" -B "$stage/sample" -DVST3_SDK_ROOT="$sdk" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release >"$stage/sample.log" 2>&1 &&
+    cmake --build "$stage/sample" -j"$(nproc)" >>"$stage/sample.log" 2>&1 ||
+    { tail -n 40 "$stage/sample.log" >&2; exit 1; }
+
 echo "-- The plug-in, its tests and tools against the SDK"
 cmake -S "$root" -B "$stage/plugin" -DVST3_SDK_ROOT="$sdk" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
@@ -71,10 +80,33 @@ xvfb-run -a -s "-screen 0 1920x1080x24" sh -c '
     stage=$JESTOMAT_STAGE
     official=$stage/plugin/Jestomat.vst3
     debian=$build/Jestomat.vst3
+    sample=$(cat "$stage/sample/sample-dll.txt")
 
     sdk_version() {
         sed -n "s/.*\"SDKVersion\": \"\(.*\)\".*/\1/p" "$1/Contents/Resources/moduleinfo.json" |
             head -n 1
+    }
+    # moduleinfotool, built with mingw, reads its paths with forward slashes only.
+    check_moduleinfo() {
+        bundle=$1 name=$2
+        log=$stage/moduleinfotool-validate-$name.log
+        code=0
+        "$root/scripts/wine-run.sh" "$prefix" "$stage/programs/bin/moduleinfotool.exe" \
+            -validate -path "Z:$bundle" >"$log" 2>&1 || code=$?
+        result="moduleinfotool -validate on the $name bundle ($(sdk_version "$bundle"))"
+        if [ $code -eq 0 ] && ! grep -qi "error" "$log"; then
+            echo "$result: valid (exit code 0)"
+            return 0
+        fi
+        echo "$result: FAILED (exit code $code):"
+        sed "s/^/    /" "$log"
+        return 1
+    }
+    scan() {
+        bundle=$1 name=$2 empty=$3
+        echo "-- Scan of the $name bundle ($(sdk_version "$bundle")), against an empty module and again-sample-accurate"
+        "$root/scripts/wine-run.sh" "$prefix" "$build/tools/benchmarks/scan_benchmark.exe" \
+            "$bundle/Contents/x86_64-win/Jestomat.vst3" "$empty" "$sample"
     }
     validate() {
         bundle=$1 name=$2 mode=$3
@@ -101,6 +133,11 @@ xvfb-run -a -s "-screen 0 1920x1080x24" sh -c '
         echo "-- moduleinfotool on the bundle built against Debian'"'"'s SDK"
         JESTOMAT_BUNDLE=$debian ctest --test-dir "$stage/plugin" -R "^moduleinfo_tool_tests\$" \
             --output-on-failure || failed=1
+        echo "-- moduleinfotool -validate"
+        for name in debian official; do
+            eval bundle=\$$name
+            check_moduleinfo "$bundle" "$name" || failed=1
+        done
         echo "-- Steinberg'"'"'s validator"
         for name in debian official; do
             eval bundle=\$$name
@@ -108,6 +145,8 @@ xvfb-run -a -s "-screen 0 1920x1080x24" sh -c '
                 validate "$bundle" "$name" "$mode" || failed=1
             done
         done
+        scan "$debian" debian "$build/tools/benchmarks/empty_plugin.vst3" || failed=1
+        scan "$official" official "$stage/plugin/tools/benchmarks/empty_plugin.vst3" || failed=1
         echo "DLL sizes: $(stat -c %s "$debian/Contents/x86_64-win/Jestomat.vst3") bytes" \
             "($(sdk_version "$debian")), $(stat -c %s "$official/Contents/x86_64-win/Jestomat.vst3")" \
             "bytes ($(sdk_version "$official"))"
