@@ -1,11 +1,13 @@
 // The module's entry points as hosts call them: InitDll/ExitDll pairing, the factory singleton,
-// and a module handle that never keeps the library loaded.
+// a module handle that never keeps the library loaded, and scans repeated without end.
 #include "BundlePath.h"
 #include "PluginModule.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
+
+#include <vector>
 
 using namespace Steinberg;
 
@@ -98,6 +100,67 @@ TEST(ModuleHandle, DoesNotKeepTheLibraryLoaded)
     EXPECT_TRUE(initDll());
     EXPECT_TRUE(exitDll());
     FreeLibrary(library);
+}
+
+// One scan as hosts make it for every plug-in at start-up: load, InitDll, the factory with its
+// info and every class row in all three forms, ExitDll, unload.
+bool scanOnce(const std::wstring& path)
+{
+    HMODULE library = LoadLibraryW(path.c_str());
+    if (!library)
+        return false;
+    auto initDll = exportAs<BoolProc>(GetProcAddress(library, "InitDll"));
+    auto exitDll = exportAs<BoolProc>(GetProcAddress(library, "ExitDll"));
+    auto getFactory = exportAs<FactoryProc>(GetProcAddress(library, "GetPluginFactory"));
+    bool ok = initDll && exitDll && getFactory && initDll();
+    if (ok)
+    {
+        IPluginFactory* factory = getFactory();
+        ok = factory != nullptr;
+        if (factory)
+        {
+            PFactoryInfo info;
+            ok = factory->getFactoryInfo(&info) == kResultOk;
+            FUnknownPtr<IPluginFactory3> factory3(factory);
+            for (int32 i = 0; ok && factory3 && i < factory->countClasses(); ++i)
+            {
+                PClassInfo info1;
+                PClassInfo2 info2;
+                PClassInfoW infoW;
+                ok = factory->getClassInfo(i, &info1) == kResultOk &&
+                     factory3->getClassInfo2(i, &info2) == kResultOk &&
+                     factory3->getClassInfoUnicode(i, &infoW) == kResultOk;
+            }
+            factory3 = nullptr;
+            factory->release();
+        }
+        ok = exitDll() && ok;
+    }
+    return FreeLibrary(library) && ok;
+}
+
+// The thread-local storage slots that this process can still take.
+size_t freeTlsSlots()
+{
+    std::vector<DWORD> taken;
+    for (DWORD slot = TlsAlloc(); slot != TLS_OUT_OF_INDEXES; slot = TlsAlloc())
+        taken.push_back(slot);
+    for (DWORD slot : taken)
+        TlsFree(slot);
+    return taken.size();
+}
+
+TEST(ModuleScan, RepeatedScansLeaveNoThreadSlotsBehind)
+{
+    // A process has about a thousand slots: a scan that kept one would stop a host that scans
+    // its plug-ins that often.
+    const std::wstring path = TestHost::pluginUnderTest();
+    ASSERT_TRUE(scanOnce(path));
+    const size_t slots = freeTlsSlots();
+    ASSERT_GT(slots, 100u);
+    for (int scan = 0; scan < 100; ++scan)
+        ASSERT_TRUE(scanOnce(path)) << "scan " << scan;
+    EXPECT_EQ(freeTlsSlots(), slots);
 }
 
 } // namespace

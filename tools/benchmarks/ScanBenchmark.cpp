@@ -1,10 +1,14 @@
 // What a host does when it scans a plug-in, timed: LoadLibraryW, InitDll, GetPluginFactory,
 // every class info, release, ExitDll, FreeLibrary. Reported as ratios to baselines scanned in the
 // same run, the modules taking turns: a module with an empty factory and, when given, a sample
-// plug-in of the official SDK.
-//   scan_benchmark PLUGIN_DLL EMPTY_DLL [SAMPLE_DLL] [--rounds N]
+// plug-in of the official SDK. Other builds of the plug-in (an earlier one, an experiment) can
+// take their turns too, each reported with its ratios.
+//   scan_benchmark PLUGIN_DLL EMPTY_DLL [SAMPLE_DLL] [--compare DLL]... [--rounds N]
 // Like a host's scanner, the process has the system libraries that every host has loaded (user32,
 // gdi32, and ole32 for COM) before the first scan, so what is timed is what each module adds.
+// Modules built by the SDK's defaults with mingw (the empty module and the sample among them) keep
+// a thread-local storage slot per scan, and a process has about a thousand: keep the rounds times
+// the number of such modules below that.
 #include "pluginterfaces/base/ipluginbase.h"
 
 #include <windows.h>
@@ -114,7 +118,7 @@ long long fileSize(const std::wstring& path)
 
 struct Subject
 {
-    const char* name;
+    std::string name;
     std::wstring dll;
     std::vector<double> totals;
     std::vector<double> loadLibraries;
@@ -127,24 +131,30 @@ struct Subject
 int wmain(int argc, wchar_t** argv)
 {
     std::vector<std::wstring> paths;
+    std::vector<std::wstring> compared;
     int rounds = 300;
     for (int i = 1; i < argc; ++i)
     {
-        if (std::wstring(argv[i]) == L"--rounds" && i + 1 < argc)
+        const std::wstring argument = argv[i];
+        if (argument == L"--rounds" && i + 1 < argc)
             rounds = std::max(1, _wtoi(argv[++i]));
+        else if (argument == L"--compare" && i + 1 < argc)
+            compared.push_back(windowsPath(argv[++i]));
         else
-            paths.push_back(windowsPath(argv[i]));
+            paths.push_back(windowsPath(argument));
     }
     if (paths.size() < 2 || paths.size() > 3)
     {
-        std::fprintf(stderr,
-                     "usage: scan_benchmark PLUGIN_DLL EMPTY_DLL [SAMPLE_DLL] [--rounds N]\n");
+        std::fprintf(stderr, "usage: scan_benchmark PLUGIN_DLL EMPTY_DLL [SAMPLE_DLL] "
+                             "[--compare DLL]... [--rounds N]\n");
         return 2;
     }
     const char* names[] = {"Jestomat", "empty module", "SDK sample"};
     std::vector<Subject> subjects;
     for (size_t i = 0; i < paths.size(); ++i)
         subjects.push_back({names[i], paths[i], {}, {}});
+    for (size_t i = 0; i < compared.size(); ++i)
+        subjects.push_back({"compared " + std::to_string(i + 1), compared[i], {}, {}});
 
     // Held for the whole run, as a host holds them.
     for (const wchar_t* system : {L"user32.dll", L"gdi32.dll", L"ole32.dll"})
@@ -176,12 +186,24 @@ int wmain(int argc, wchar_t** argv)
     std::printf("%d scans of each module; medians:\n", rounds);
     for (const Subject& subject : subjects)
         std::printf("  %-13s scan %8.1f us, of which LoadLibraryW %8.1f us; DLL %lld bytes\n",
-                    subject.name, subject.medianTotal() * 1e6, subject.medianLoadLibrary() * 1e6,
-                    fileSize(subject.dll));
+                    subject.name.c_str(), subject.medianTotal() * 1e6,
+                    subject.medianLoadLibrary() * 1e6, fileSize(subject.dll));
+    for (size_t i = 0; i < compared.size(); ++i)
+    {
+        const Subject& other = subjects[paths.size() + i];
+        std::printf("  %-13s = %ls\n", other.name.c_str(), other.dll.c_str());
+        std::printf("    ratios: to Jestomat %.2f, to the empty module %.2f",
+                    other.medianTotal() / subjects[0].medianTotal(),
+                    other.medianTotal() / subjects[1].medianTotal());
+        if (paths.size() > 2)
+            std::printf(", to the SDK sample %.2f",
+                        other.medianTotal() / subjects[2].medianTotal());
+        std::printf("\n");
+    }
     const Subject& plugin = subjects[0];
     std::printf("ratio Jestomat/empty module: %.2f (target <= 1.5)\n",
                 plugin.medianTotal() / subjects[1].medianTotal());
-    if (subjects.size() > 2)
+    if (paths.size() > 2)
     {
         const Subject& sample = subjects[2];
         std::printf("ratio Jestomat/SDK sample:   %.2f (goal <= 1.0, aim <= 0.5)\n",
