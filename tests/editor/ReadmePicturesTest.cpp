@@ -16,10 +16,9 @@ namespace
 
 using PictureCheck::DecodedPicture;
 
-constexpr const char* kHowToRedraw =
-    "If the change to the face is intended, draw the pictures again with\n"
-    "    cmake --build build --target readme_pictures\n"
-    "look at them and commit docs/.";
+constexpr const char* kHowToRedraw = "To draw the pictures as the renderer draws them now, run\n"
+                                     "    cmake --build build --target readme_pictures\n"
+                                     "then look at them and commit docs/.";
 
 TEST(ReadmePictures, EachCommittedPictureIsWhatTheRendererDrawsNow)
 {
