@@ -16,23 +16,29 @@ namespace
 
 // A short joke with its punchline revealed and auto-advance running, so that the picture shows
 // every part of the face: the selected tab, both card texts, the progress bar and active looks.
-constexpr int32_t kJoke = 50; // the oscillator "going through a phase"
-constexpr int32_t kAutoAdvanceSeconds = 30;
-constexpr double kAutoAdvanceFraction = 0.4;
+// Joke 50 is the oscillator "going through a phase".
+constexpr FaceScene kSnapshotScene{kLanguageEnglish, kCategorySynthsStudio, 50, true, 30, 0.4};
 
 } // namespace
 
-std::unique_ptr<DibCanvas> renderSnapshotFace(int scale)
+std::unique_ptr<DibCanvas> renderFace(const FaceScene& scene, int scale)
 {
     const int width = kCanvasWidth * scale;
     const int height = kCanvasHeight * scale;
     auto canvas = std::make_unique<DibCanvas>(width, height);
     if (!canvas->valid())
         return nullptr;
+    // The seed plays no part: restoring a joke of the category keeps it on display.
     JokeState state(0u);
-    state.restore(kLanguageEnglish, kCategorySynthsStudio, kJoke, 1, kAutoAdvanceSeconds);
-    paintEditor(canvas->dc(), width, height, state, kNoControl, kAutoAdvanceFraction);
+    state.restore(scene.language, scene.category, scene.joke, scene.punchlineShown ? 1 : 0,
+                  scene.autoAdvanceSeconds);
+    paintEditor(canvas->dc(), width, height, state, kNoControl, scene.autoAdvanceFraction);
     return canvas;
+}
+
+std::unique_ptr<DibCanvas> renderSnapshotFace(int scale)
+{
+    return renderFace(kSnapshotScene, scale);
 }
 
 std::wstring snapshotFileName(int scale)
