@@ -17,3 +17,14 @@ endfunction()
 function(jestomat_optimise_for_size target)
     target_compile_options(${target} PRIVATE $<$<CONFIG:Release,MinSizeRel>:-Os>)
 endfunction()
+
+# A folder of the build machine as the build's own Windows programs take it on their command
+# line: under Wine through drive Z: with backslashes, else the native form.
+function(jestomat_program_path out path)
+    if(CMAKE_CROSSCOMPILING)
+        string(REPLACE "/" "\\" _path "Z:${path}")
+    else()
+        file(TO_NATIVE_PATH "${path}" _path)
+    endif()
+    set(${out} "${_path}" PARENT_SCOPE)
+endfunction()

@@ -1,6 +1,7 @@
 // The module's entry points as hosts call them: InitDll/ExitDll pairing, the factory singleton,
 // a module handle that never keeps the library loaded, and scans repeated without end.
 #include "BundlePath.h"
+#include "ModuleScan.h"
 #include "PluginModule.h"
 
 #include <gtest/gtest.h>
@@ -102,41 +103,14 @@ TEST(ModuleHandle, DoesNotKeepTheLibraryLoaded)
     FreeLibrary(library);
 }
 
-// One scan as hosts make it for every plug-in at start-up: load, InitDll, the factory with its
-// info and every class row in all three forms, ExitDll, unload.
+// One scan as hosts make it for every plug-in at start-up: load, read, unload.
 bool scanOnce(const std::wstring& path)
 {
     HMODULE library = LoadLibraryW(path.c_str());
     if (!library)
         return false;
-    auto initDll = exportAs<BoolProc>(GetProcAddress(library, "InitDll"));
-    auto exitDll = exportAs<BoolProc>(GetProcAddress(library, "ExitDll"));
-    auto getFactory = exportAs<FactoryProc>(GetProcAddress(library, "GetPluginFactory"));
-    bool ok = initDll && exitDll && getFactory && initDll();
-    if (ok)
-    {
-        IPluginFactory* factory = getFactory();
-        ok = factory != nullptr;
-        if (factory)
-        {
-            PFactoryInfo info;
-            ok = factory->getFactoryInfo(&info) == kResultOk;
-            FUnknownPtr<IPluginFactory3> factory3(factory);
-            for (int32 i = 0; ok && factory3 && i < factory->countClasses(); ++i)
-            {
-                PClassInfo info1;
-                PClassInfo2 info2;
-                PClassInfoW infoW;
-                ok = factory->getClassInfo(i, &info1) == kResultOk &&
-                     factory3->getClassInfo2(i, &info2) == kResultOk &&
-                     factory3->getClassInfoUnicode(i, &infoW) == kResultOk;
-            }
-            factory3 = nullptr;
-            factory->release();
-        }
-        ok = exitDll() && ok;
-    }
-    return FreeLibrary(library) && ok;
+    const bool read = TestHost::scanLoadedModule(library);
+    return FreeLibrary(library) && read;
 }
 
 // The thread-local storage slots that this process can still take.

@@ -9,7 +9,8 @@
 // Modules built by the SDK's defaults with mingw (the empty module and the sample among them) keep
 // a thread-local storage slot per scan, and a process has about a thousand: keep the rounds times
 // the number of such modules below that.
-#include "pluginterfaces/base/ipluginbase.h"
+#include "BundlePath.h"
+#include "ModuleScan.h"
 
 #include <windows.h>
 
@@ -19,26 +20,8 @@
 #include <string>
 #include <vector>
 
-using namespace Steinberg;
-
 namespace
 {
-
-using BoolProc = bool (*)();
-using FactoryProc = IPluginFactory*(PLUGIN_API*)();
-
-template <typename Function> Function exportAs(FARPROC proc)
-{
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(proc));
-}
-
-std::wstring windowsPath(std::wstring path)
-{
-    if (!path.empty() && path[0] == L'/')
-        path = L"Z:" + path;
-    std::replace(path.begin(), path.end(), L'/', L'\\');
-    return path;
-}
 
 double seconds()
 {
@@ -54,26 +37,6 @@ struct ScanTime
     double loadLibrary = 0;
 };
 
-// Reads what a host shows of a factory: its info and every class row in all three forms.
-void readFactory(IPluginFactory* factory)
-{
-    PFactoryInfo info;
-    factory->getFactoryInfo(&info);
-    FUnknownPtr<IPluginFactory2> factory2(factory);
-    FUnknownPtr<IPluginFactory3> factory3(factory);
-    for (int32 i = 0; i < factory->countClasses(); ++i)
-    {
-        PClassInfo info1;
-        factory->getClassInfo(i, &info1);
-        PClassInfo2 info2;
-        if (factory2)
-            factory2->getClassInfo2(i, &info2);
-        PClassInfoW infoW;
-        if (factory3)
-            factory3->getClassInfoUnicode(i, &infoW);
-    }
-}
-
 // One scan; false if any step fails.
 bool scan(const std::wstring& dll, ScanTime& time)
 {
@@ -82,21 +45,7 @@ bool scan(const std::wstring& dll, ScanTime& time)
     time.loadLibrary = seconds() - start;
     if (!library)
         return false;
-    auto initDll = exportAs<BoolProc>(GetProcAddress(library, "InitDll"));
-    auto exitDll = exportAs<BoolProc>(GetProcAddress(library, "ExitDll"));
-    auto getFactory = exportAs<FactoryProc>(GetProcAddress(library, "GetPluginFactory"));
-    bool ok = initDll && exitDll && getFactory && initDll();
-    if (ok)
-    {
-        if (IPluginFactory* factory = getFactory())
-        {
-            readFactory(factory);
-            factory->release();
-        }
-        else
-            ok = false;
-        ok = exitDll() && ok;
-    }
+    const bool ok = TestHost::scanLoadedModule(library);
     FreeLibrary(library);
     time.total = seconds() - start;
     return ok;
@@ -139,9 +88,9 @@ int wmain(int argc, wchar_t** argv)
         if (argument == L"--rounds" && i + 1 < argc)
             rounds = std::max(1, _wtoi(argv[++i]));
         else if (argument == L"--compare" && i + 1 < argc)
-            compared.push_back(windowsPath(argv[++i]));
+            compared.push_back(TestHost::toWindowsPath(argv[++i]));
         else
-            paths.push_back(windowsPath(argument));
+            paths.push_back(TestHost::toWindowsPath(argument));
     }
     if (paths.size() < 2 || paths.size() > 3)
     {
