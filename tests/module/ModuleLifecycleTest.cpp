@@ -124,17 +124,42 @@ size_t freeTlsSlots()
     return taken.size();
 }
 
-TEST(ModuleScan, RepeatedScansLeaveNoThreadSlotsBehind)
+// The bytes in use in all of this process's heaps.
+size_t heapBytesInUse()
+{
+    HANDLE heaps[64];
+    const DWORD count = GetProcessHeaps(64, heaps);
+    size_t used = 0;
+    for (DWORD i = 0; i < count && i < 64; ++i)
+    {
+        HeapLock(heaps[i]);
+        PROCESS_HEAP_ENTRY entry{};
+        while (HeapWalk(heaps[i], &entry))
+        {
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+                used += entry.cbData;
+        }
+        HeapUnlock(heaps[i]);
+    }
+    return used;
+}
+
+TEST(ModuleScan, RepeatedScansLeaveNoThreadSlotsOrMemoryBehind)
 {
     // A process has about a thousand slots: a scan that kept one would stop a host that scans
-    // its plug-ins that often.
+    // its plug-ins that often. Memory kept by a scan would add up the same way.
     const std::wstring path = TestHost::pluginUnderTest();
     ASSERT_TRUE(scanOnce(path));
     const size_t slots = freeTlsSlots();
     ASSERT_GT(slots, 100u);
+    const size_t heap = heapBytesInUse();
     for (int scan = 0; scan < 100; ++scan)
         ASSERT_TRUE(scanOnce(path)) << "scan " << scan;
     EXPECT_EQ(freeTlsSlots(), slots);
+    // Some bytes of the system's own bookkeeping may come and go; a scan that kept a block of
+    // its own would show a hundred times over.
+    const long long grown = static_cast<long long>(heapBytesInUse()) - static_cast<long long>(heap);
+    EXPECT_LT(grown, 16 * 1024) << "bytes more in use after 100 scans";
 }
 
 } // namespace
