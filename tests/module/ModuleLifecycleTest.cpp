@@ -1,6 +1,7 @@
 // The module's entry points as hosts call them: InitDll/ExitDll pairing, the factory singleton,
 // a module handle that never keeps the library loaded, and scans repeated without end.
 #include "BundlePath.h"
+#include "ModuleExports.h"
 #include "ModuleScan.h"
 #include "PluginModule.h"
 
@@ -15,13 +16,8 @@ using namespace Steinberg;
 namespace
 {
 
-using BoolProc = bool (*)();
-using FactoryProc = IPluginFactory*(PLUGIN_API*)();
-
-template <typename Function> Function exportAs(FARPROC proc)
-{
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(proc));
-}
+using BoolProc = TestHost::ModuleExports::BoolProc;
+using FactoryProc = TestHost::ModuleExports::FactoryProc;
 
 // The library loaded once, with its three exports; the entry points are called by the tests.
 class RawModule : public ::testing::Test
@@ -31,10 +27,11 @@ protected:
     {
         library = LoadLibraryW(TestHost::pluginUnderTest().c_str());
         ASSERT_NE(library, nullptr);
-        initDll = exportAs<BoolProc>(GetProcAddress(library, "InitDll"));
-        exitDll = exportAs<BoolProc>(GetProcAddress(library, "ExitDll"));
-        getFactory = exportAs<FactoryProc>(GetProcAddress(library, "GetPluginFactory"));
-        ASSERT_TRUE(initDll && exitDll && getFactory);
+        const TestHost::ModuleExports exports = TestHost::findModuleExports(library);
+        ASSERT_TRUE(exports.complete());
+        initDll = exports.initDll;
+        exitDll = exports.exitDll;
+        getFactory = exports.getPluginFactory;
     }
     void TearDown() override
     {
@@ -87,19 +84,17 @@ TEST(ModuleHandle, DoesNotKeepTheLibraryLoaded)
     const std::wstring path = TestHost::pluginUnderTest();
     HMODULE library = LoadLibraryW(path.c_str());
     ASSERT_NE(library, nullptr);
-    auto initDll = exportAs<BoolProc>(GetProcAddress(library, "InitDll"));
-    auto exitDll = exportAs<BoolProc>(GetProcAddress(library, "ExitDll"));
-    ASSERT_TRUE(initDll());
+    ASSERT_TRUE(TestHost::findModuleExports(library).initDll());
     // Still initialised, the library goes away with the host's one reference.
     FreeLibrary(library);
     EXPECT_EQ(GetModuleHandleW(path.c_str()), nullptr);
 
     library = LoadLibraryW(path.c_str());
     ASSERT_NE(library, nullptr);
-    initDll = exportAs<BoolProc>(GetProcAddress(library, "InitDll"));
-    exitDll = exportAs<BoolProc>(GetProcAddress(library, "ExitDll"));
-    EXPECT_TRUE(initDll());
-    EXPECT_TRUE(exitDll());
+    const TestHost::ModuleExports exports = TestHost::findModuleExports(library);
+    ASSERT_TRUE(exports.complete());
+    EXPECT_TRUE(exports.initDll());
+    EXPECT_TRUE(exports.exitDll());
     FreeLibrary(library);
 }
 

@@ -1,5 +1,7 @@
 #include "ModuleScan.h"
 
+#include "ModuleExports.h"
+
 #include "pluginterfaces/base/ipluginbase.h"
 
 using namespace Steinberg;
@@ -9,14 +11,6 @@ namespace TestHost
 
 namespace
 {
-
-using BoolProc = bool (*)();
-using FactoryProc = IPluginFactory*(PLUGIN_API*)();
-
-template <typename Function> Function exportAs(FARPROC proc)
-{
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(proc));
-}
 
 bool readFactory(IPluginFactory& factory)
 {
@@ -40,18 +34,16 @@ bool readFactory(IPluginFactory& factory)
 
 bool scanLoadedModule(HMODULE library)
 {
-    auto initDll = exportAs<BoolProc>(GetProcAddress(library, "InitDll"));
-    auto exitDll = exportAs<BoolProc>(GetProcAddress(library, "ExitDll"));
-    auto getFactory = exportAs<FactoryProc>(GetProcAddress(library, "GetPluginFactory"));
-    if (!initDll || !exitDll || !getFactory || !initDll())
+    const ModuleExports exports = findModuleExports(library);
+    if (!exports.complete() || !exports.initDll())
         return false;
     bool ok = false;
-    if (IPluginFactory* factory = getFactory())
+    if (IPluginFactory* factory = exports.getPluginFactory())
     {
         ok = readFactory(*factory);
         factory->release();
     }
-    return exitDll() && ok;
+    return exports.exitDll() && ok;
 }
 
 } // namespace TestHost

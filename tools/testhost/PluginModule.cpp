@@ -1,21 +1,11 @@
 #include "PluginModule.h"
 
+#include "ModuleExports.h"
+
 using namespace Steinberg;
 
 namespace TestHost
 {
-
-namespace
-{
-using BoolProc = bool (*)();
-using FactoryProc = IPluginFactory*(PLUGIN_API*)();
-
-// GetProcAddress's generic pointer, as the export's real function type.
-template <typename Function> Function exportAs(FARPROC proc)
-{
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(proc));
-}
-} // namespace
 
 std::unique_ptr<PluginModule> PluginModule::load(const std::wstring& path, std::string& error)
 {
@@ -26,8 +16,7 @@ std::unique_ptr<PluginModule> PluginModule::load(const std::wstring& path, std::
         error = "LoadLibraryW failed with error " + std::to_string(GetLastError());
         return nullptr;
     }
-    if (!module->symbol("InitDll") || !module->symbol("ExitDll") ||
-        !module->symbol("GetPluginFactory"))
+    if (!findModuleExports(module->handle).complete())
     {
         error = "the library lacks one of InitDll, ExitDll, GetPluginFactory";
         return nullptr;
@@ -60,19 +49,19 @@ PluginModule::~PluginModule()
 
 bool PluginModule::callInitDll() const
 {
-    auto proc = exportAs<BoolProc>(symbol("InitDll"));
+    const auto proc = findModuleExports(handle).initDll;
     return proc && proc();
 }
 
 bool PluginModule::callExitDll() const
 {
-    auto proc = exportAs<BoolProc>(symbol("ExitDll"));
+    const auto proc = findModuleExports(handle).exitDll;
     return proc && proc();
 }
 
 IPluginFactory* PluginModule::callGetPluginFactory() const
 {
-    auto proc = exportAs<FactoryProc>(symbol("GetPluginFactory"));
+    const auto proc = findModuleExports(handle).getPluginFactory;
     return proc ? proc() : nullptr;
 }
 
