@@ -50,14 +50,14 @@ private:
     HMODULE module;
 };
 
+// Empty until both libraries are loaded and every function resolved.
 AccessibilityFunctions functions{};
-bool loaded = false;
 
 } // namespace
 
 const AccessibilityFunctions* accessibilityFunctions()
 {
-    if (loaded)
+    if (functions.lresultFromObject)
         return &functions;
     SystemLibrary oleacc(L"oleacc.dll");
     SystemLibrary oleaut32(L"oleaut32.dll");
@@ -68,7 +68,6 @@ const AccessibilityFunctions* accessibilityFunctions()
         !oleaut32.pin())
         return nullptr;
     functions = found;
-    loaded = true;
     return &functions;
 }
 

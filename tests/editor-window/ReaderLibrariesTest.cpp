@@ -135,6 +135,15 @@ protected:
         ModuleSuite::SetUpTestSuite();
         ASSERT_NE(library(), nullptr);
     }
+    // The host closes the editor and opens it again: a new window for the same view.
+    void reopenEditor()
+    {
+        ASSERT_EQ(view->removed(), Steinberg::kResultOk);
+        TestHost::pumpMessages();
+        ASSERT_EQ(frame->attach(*view), Steinberg::kResultOk);
+        editor = frame->findChild(EditorFixture::kEditorClassName);
+        ASSERT_NE(editor, nullptr);
+    }
     std::wstring pluginPath() const
     {
         wchar_t path[MAX_PATH] = {};
@@ -179,10 +188,7 @@ TEST_F(ReaderLibraries, ComeFromTheSystemFolderOnTheFirstRequestAndOnlyThen)
 
     // Resolved once: later requests, from this window or another, load nothing.
     expectFullTree();
-    ASSERT_EQ(view->removed(), Steinberg::kResultOk);
-    ASSERT_EQ(frame->attach(*view), Steinberg::kResultOk);
-    editor = frame->findChild(EditorFixture::kEditorClassName);
-    ASSERT_NE(editor, nullptr);
+    reopenEditor();
     expectFullTree();
     EXPECT_EQ(watch->seen.size(), 2u);
 }
@@ -258,22 +264,16 @@ TEST_F(ReaderLibraries, TheTreeStaysWholeAcrossAttachCyclesAndModuleReloads)
             AccessibleRef held = clientObject();
             ASSERT_TRUE(held);
             ASSERT_EQ(nameOf(*held, kDropJokeChild).empty(), false);
-            ASSERT_EQ(view->removed(), Steinberg::kResultOk);
-            TestHost::pumpMessages();
+            reopenEditor();
             // The reader's object from the last window is cut off, not broken.
             BSTR name = nullptr;
             EXPECT_EQ(held->get_accName(childVariant(CHILDID_SELF), &name), CO_E_OBJNOTCONNECTED);
             held.reset();
-            ASSERT_EQ(frame->attach(*view), Steinberg::kResultOk);
-            editor = frame->findChild(EditorFixture::kEditorClassName);
-            ASSERT_NE(editor, nullptr);
         }
         expectFullTree();
         // The host closes the project and unloads the module, then loads it again.
-        ReaderTest::TearDown();
-        reloadModule();
-        watch = std::make_unique<LoaderWatch>(library());
-        ReaderTest::SetUp();
+        TearDown();
+        SetUp();
         expectFullTree();
     }
 }
