@@ -2,12 +2,22 @@
 # generated from the built plug-in itself, and the folder icon Explorer shows. Then packs it for
 # Windows users, as a zip and as an installer (cmake/Installer.cmake).
 if(WIN32)
+    # moduleinfo.json, written by the SDK's moduleinfotool from the built plug-in and its
+    # snapshots, and checked by the same tool before it goes into the bundle: a file that the tool
+    # does not accept fails the build. (The tool takes forward-slash paths only.)
     set(_resources "${JESTOMAT_BUNDLE_DIR}/Contents/Resources")
+    set(_written "${CMAKE_BINARY_DIR}/moduleinfo.json")
     add_custom_command(OUTPUT "${_resources}/moduleinfo.json"
-        COMMAND ${CMAKE_COMMAND} -E make_directory "${_resources}"
-        COMMAND moduleinfo "${JESTOMAT_BUNDLE_DIR}"
-        DEPENDS Jestomat moduleinfo jestomat_snapshots
-        COMMENT "Writing moduleinfo.json"
+        COMMAND ${CMAKE_COMMAND} -E rm -f "${_written}"
+        COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} "${JESTOMAT_MODULEINFOTOOL}" -create
+            -version "${PROJECT_VERSION}" -path "Z:${JESTOMAT_BUNDLE_DIR}" -output "Z:${_written}"
+        COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} "${JESTOMAT_MODULEINFOTOOL}" -validate
+            -path "Z:${JESTOMAT_BUNDLE_DIR}" -infopath "Z:${_written}"
+        COMMAND ${CMAKE_COMMAND} -E echo "moduleinfotool -validate: moduleinfo.json is valid"
+        COMMAND ${CMAKE_COMMAND} -E copy "${_written}" "${_resources}/moduleinfo.json"
+        DEPENDS Jestomat jestomat_snapshots sdk_programs "${JESTOMAT_MODULEINFOTOOL}"
+            "${CMAKE_BINARY_DIR}/tools/snapshot/snapshots.stamp"
+        COMMENT "Writing moduleinfo.json with moduleinfotool"
         VERBATIM)
 
     # The bundle folder's icon: desktop.ini names PlugIn.ico, drawn by tools/bundleicon.
@@ -80,4 +90,19 @@ if(WIN32)
     add_dependencies(package_zip package_stage)
 
     include(cmake/Installer.cmake)
+
+    # SHA256SUMS, published beside the two packages: `sha256sum -c SHA256SUMS` in the folder of a
+    # download tells whether it arrived intact.
+    set(JESTOMAT_CHECKSUMS "${CMAKE_BINARY_DIR}/SHA256SUMS")
+    get_filename_component(_zip_name "${JESTOMAT_ZIP}" NAME)
+    get_filename_component(_installer_name "${JESTOMAT_INSTALLER}" NAME)
+    add_custom_command(OUTPUT "${JESTOMAT_CHECKSUMS}"
+        COMMAND sh -c "sha256sum \"$0\" \"$1\" >SHA256SUMS.new && mv SHA256SUMS.new SHA256SUMS"
+            "${_zip_name}" "${_installer_name}"
+        WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
+        DEPENDS "${JESTOMAT_ZIP}" "${JESTOMAT_INSTALLER}"
+        COMMENT "Listing the packages' checksums in SHA256SUMS"
+        VERBATIM)
+    add_custom_target(checksums ALL DEPENDS "${JESTOMAT_CHECKSUMS}")
+    add_dependencies(checksums package_zip installer)
 endif()

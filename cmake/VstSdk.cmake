@@ -1,21 +1,39 @@
-# Builds the VST 3 SDK into static libraries:
-#   vst3sdk          - interfaces, base library and plug-in base classes
+# Builds Steinberg's VST 3 SDK, the release that cmake/vst3sdk-pin.txt names, into static
+# libraries:
+#   vst3sdk          - interfaces, base library and plug-in base classes, with the SDK's own
+#                      AudioEffect and class factory
 #   vst3sdk_hosting  - the SDK's example host classes (test hosts only)
-# The SDK's own AudioEffect, CPluginFactory and Windows main module are used when the SDK at
-# VST3_SDK_ROOT ships them; otherwise the stand-ins under sdk-completion/ take their place.
+#   vst3sdk_dllmain  - the SDK's Windows main module, for the plug-in libraries (Windows only)
+# VST3_SDK_ROOT names the SDK; the project's scripts find or fetch one (scripts/vst3sdk.sh).
 
-set(JESTOMAT_DEBIAN_VST3_SDK
-    /usr/share/juce/modules/juce_audio_processors/format_types/VST3_SDK)
-set(VST3_SDK_ROOT "${JESTOMAT_DEBIAN_VST3_SDK}" CACHE PATH "Root of the VST 3 SDK to build against")
+file(STRINGS "${PROJECT_SOURCE_DIR}/cmake/vst3sdk-pin.txt" _pinned_version REGEX "^version ")
+string(REPLACE "version " "" JESTOMAT_VST3_SDK_VERSION "${_pinned_version}")
 
-if(NOT EXISTS "${VST3_SDK_ROOT}/pluginterfaces/base/funknown.h")
-    message(FATAL_ERROR "No VST 3 SDK at VST3_SDK_ROOT='${VST3_SDK_ROOT}'")
+set(VST3_SDK_ROOT "" CACHE PATH "Root of Steinberg's VST 3 SDK ${JESTOMAT_VST3_SDK_VERSION}")
+if(NOT EXISTS "${VST3_SDK_ROOT}/pluginterfaces/vst/vsttypes.h")
+    message(FATAL_ERROR "No VST 3 SDK at VST3_SDK_ROOT='${VST3_SDK_ROOT}'. Give Steinberg's VST 3 "
+        "SDK ${JESTOMAT_VST3_SDK_VERSION} with -DVST3_SDK_ROOT=<folder>, or build with "
+        "scripts/demo.sh or scripts/test.sh, which take VST3_SDK_ROOT or VST3_SDK_ARCHIVE from "
+        "the environment or else clone the SDK.")
 endif()
 
 # One spelling of the SDK's path for every source taken from it.
 get_filename_component(_sdk "${VST3_SDK_ROOT}" REALPATH)
 set(JESTOMAT_SDK_DIR "${_sdk}")
-set(_completion "${PROJECT_SOURCE_DIR}/sdk-completion")
+
+# The classes report the SDK's version, so the build takes the pinned release only.
+file(STRINGS "${_sdk}/pluginterfaces/vst/vsttypes.h" _version_line
+    REGEX "#define[ \t]+kVstVersionString")
+string(REGEX MATCH "\"VST ([0-9.]+)\"" _ "${_version_line}")
+if(NOT CMAKE_MATCH_1 STREQUAL JESTOMAT_VST3_SDK_VERSION)
+    message(FATAL_ERROR "The VST 3 SDK at ${_sdk} is version '${CMAKE_MATCH_1}'; Jestomat builds "
+        "on ${JESTOMAT_VST3_SDK_VERSION} (cmake/vst3sdk-pin.txt).")
+endif()
+message(STATUS "VST 3 SDK ${JESTOMAT_VST3_SDK_VERSION}: ${_sdk}")
+if(WIN32)
+    # Wherever the SDK lies, the binaries read the same.
+    add_compile_options("$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${_sdk}/=vst3sdk/>")
+endif()
 
 file(GLOB _sdk_sources RELATIVE "${_sdk}"
     "${_sdk}/pluginterfaces/base/*.cpp"
@@ -23,59 +41,16 @@ file(GLOB _sdk_sources RELATIVE "${_sdk}"
     "${_sdk}/base/thread/source/flock.cpp"
     "${_sdk}/public.sdk/source/common/*.cpp"
     "${_sdk}/public.sdk/source/vst/*.cpp")
-# A full SDK carries pieces for other platforms and for VSTGUI, and its main-module pieces are
-# chosen below; keep them out of the base library. (Matched within the SDK, so that the folders
-# above it play no part.)
-list(FILTER _sdk_sources EXCLUDE REGEX
-    "(vstgui|_mac|_linux|threadchecker_linux|vstsinglecomponenteffect|vstaudioeffect|^public.sdk/source/main/)")
+# The SDK carries pieces for other platforms and for VSTGUI, which this build leaves out.
+# (Matched within the SDK, so that the folders above it play no part.)
+list(FILTER _sdk_sources EXCLUDE REGEX "(vstgui|_mac|_linux|vstsinglecomponenteffect)")
+list(APPEND _sdk_sources public.sdk/source/main/pluginfactory.cpp)
 list(TRANSFORM _sdk_sources PREPEND "${_sdk}/")
-
-set(_sdk_pieces
-    public.sdk/source/vst/vstaudioeffect.cpp
-    public.sdk/source/main/pluginfactory.cpp
-    public.sdk/source/main/dllmain.cpp)
-set(JESTOMAT_SDK_HAS_MAIN_PIECES TRUE)
-foreach(_piece IN LISTS _sdk_pieces)
-    if(NOT EXISTS "${_sdk}/${_piece}")
-        set(JESTOMAT_SDK_HAS_MAIN_PIECES FALSE)
-    endif()
-endforeach()
-
-# The SDK's header folder always comes after the stand-ins' folder, so a header that both have
-# resolves to the stand-in only when the stand-ins are in use.
-set(_sdk_includes "${_sdk}")
-if(JESTOMAT_SDK_HAS_MAIN_PIECES)
-    message(STATUS "VST 3 SDK: ${_sdk} (with its own main module, factory and AudioEffect)")
-    set(_main_pieces "${_sdk}/public.sdk/source/vst/vstaudioeffect.cpp"
-                     "${_sdk}/public.sdk/source/main/pluginfactory.cpp")
-    set(_dll_main "${_sdk}/public.sdk/source/main/dllmain.cpp")
-else()
-    message(STATUS "VST 3 SDK: ${_sdk} (completed by sdk-completion/)")
-    list(PREPEND _sdk_includes "${_completion}")
-    set(_main_pieces "${_completion}/public.sdk/source/vst/vstaudioeffect.cpp"
-                     "${_completion}/public.sdk/source/main/pluginfactory.cpp")
-    set(_dll_main "${_completion}/public.sdk/source/main/dllmain.cpp")
-endif()
-
-# Some copies do not define the view interface IDs anywhere; add them when none of the sources do.
-set(_view_iids_defined FALSE)
-foreach(_src IN LISTS _sdk_sources _main_pieces)
-    file(STRINGS "${_src}" _hits REGEX "DEF_CLASS_IID *\\( *IPlugView *\\)")
-    if(_hits)
-        set(_view_iids_defined TRUE)
-    endif()
-endforeach()
-if(NOT _view_iids_defined)
-    list(APPEND _main_pieces "${_completion}/public.sdk/source/common/viewiids.cpp")
-endif()
 
 set(_sdk_hosting_sources
     "${_sdk}/public.sdk/source/vst/hosting/hostclasses.cpp"
-    "${_sdk}/public.sdk/source/vst/hosting/pluginterfacesupport.cpp")
-# Newer SDKs convert the host's strings with a utility of their own.
-if(EXISTS "${_sdk}/public.sdk/source/vst/utility/stringconvert.cpp")
-    list(APPEND _sdk_hosting_sources "${_sdk}/public.sdk/source/vst/utility/stringconvert.cpp")
-endif()
+    "${_sdk}/public.sdk/source/vst/hosting/pluginterfacesupport.cpp"
+    "${_sdk}/public.sdk/source/vst/utility/stringconvert.cpp")
 
 function(jestomat_sdk_definitions target)
     target_compile_definitions(${target} PUBLIC
@@ -85,8 +60,8 @@ function(jestomat_sdk_definitions target)
     endif()
 endfunction()
 
-add_library(vst3sdk STATIC ${_sdk_sources} ${_main_pieces})
-target_include_directories(vst3sdk SYSTEM PUBLIC ${_sdk_includes})
+add_library(vst3sdk STATIC ${_sdk_sources})
+target_include_directories(vst3sdk SYSTEM PUBLIC "${_sdk}")
 target_compile_options(vst3sdk PRIVATE -w)
 jestomat_optimise_for_size(vst3sdk)
 jestomat_sdk_definitions(vst3sdk)
@@ -102,7 +77,7 @@ target_compile_options(vst3sdk_hosting PRIVATE -w)
 
 # The Windows main module goes into the plug-in library itself: it holds the DLL entry point.
 if(WIN32)
-    add_library(vst3sdk_dllmain OBJECT ${_dll_main})
+    add_library(vst3sdk_dllmain OBJECT "${_sdk}/public.sdk/source/main/dllmain.cpp")
     target_link_libraries(vst3sdk_dllmain PUBLIC vst3sdk)
     target_compile_options(vst3sdk_dllmain PRIVATE -w)
     jestomat_optimise_for_size(vst3sdk_dllmain)

@@ -4,12 +4,26 @@ build=${JESTOMAT_BUILD_DIR:-$root/build}
 prefix=$build/wineprefix
 wineserver=/usr/lib/wine/wineserver
 
-configure_and_build() {
+# Installs what is missing and finds Steinberg's VST 3 SDK, given or fetched (scripts/vst3sdk.sh).
+# Without an SDK the run stops here, before anything is built.
+prepare() {
     sh "$root/scripts/setup.sh"
+    sdk=$(sh "$root/scripts/vst3sdk.sh" "$build") || exit 1
+}
+
+configure_and_build() {
+    [ -n "${sdk:-}" ] || prepare
     cmake -S "$root" -B "$build" \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-        -DCMAKE_BUILD_TYPE=Release >/dev/null
+        -DCMAKE_BUILD_TYPE=Release -DVST3_SDK_ROOT="$sdk" >/dev/null
     cmake --build "$build" -j"$(nproc)" "$@"
+}
+
+# The scan benchmark's baseline, Steinberg's sample plug-in again-sample-accurate, built on
+# demand; prints the path of its DLL.
+build_sdk_sample() {
+    cmake --build "$build" --target sdk_sample >&2 &&
+        cat "$build/sdk-sample/sample-dll.txt"
 }
 
 # Runs "$@" with the build's Wine prefix ready and one Wine server kept up for the whole run,

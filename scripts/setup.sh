@@ -1,9 +1,9 @@
 #!/bin/sh
 # Installs the Debian packages that building and testing need; skips what is already there.
 set -eu
-packages="cmake make g++-mingw-w64-x86-64-posix wine64 xvfb xauth juce-modules-source-data
-googletest fonts-noto-core util-linux binutils-mingw-w64-x86-64 g++ clang libclang-rt-14-dev
-nsis zip xz-utils"
+packages="cmake make g++-mingw-w64-x86-64-posix wine64 xvfb xauth googletest fonts-noto-core
+util-linux binutils-mingw-w64-x86-64 g++ clang libclang-rt-14-dev nsis zip xz-utils git
+ca-certificates"
 
 missing=""
 for p in $packages; do

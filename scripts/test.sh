@@ -1,21 +1,28 @@
 #!/bin/sh
-# Builds everything and runs every test. First the portable code, built natively: its unit tests
+# Builds everything and runs every test, on Steinberg's VST 3 SDK as scripts/vst3sdk.sh finds or
+# fetches it (VST3_SDK_ROOT, VST3_SDK_ARCHIVE or a clone). First the cross build of the plug-in,
+# its tools and tests. Then the portable code, built natively on the same SDK: its unit tests
 # under AddressSanitizer with UndefinedBehaviorSanitizer and under ThreadSanitizer, then each
-# fuzzer for a bounded time (JESTOMAT_FUZZ_SECONDS, 60 by default). Then the main run: CTest of
-# the cross build, with the Windows programs under Wine, inside one virtual X display. Last, when
-# an official VST 3 SDK is given (VST3_SDK_ROOT or VST3_SDK_ARCHIVE), the build against it and
-# Steinberg's validator (scripts/official-sdk.sh). Failures of the other runs are repeated after
-# the main run's summary.
+# fuzzer for a bounded time (JESTOMAT_FUZZ_SECONDS, 60 by default). Then the main run, inside one
+# virtual X display: CTest of the cross build, with the Windows programs (Steinberg's validator
+# among them) under Wine; then the results of Steinberg's tools on the bundle and a host's scan of
+# the plug-in timed against an empty module and Steinberg's sample plug-in (printed, not checked).
+# Failures of the other runs are repeated after the main run's summary.
 set -eu
 . "$(dirname "$0")/common.sh"
 
+prepare
+# The build only reads the SDK's folder; checked at the end.
+untouched=$build/sdk-untouched.stamp
+touch "$untouched"
 configure_and_build
 
 native=$build/native
 native_build() {
     dir=$1
     shift
-    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null &&
+    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVST3_SDK_ROOT="$sdk" "$@" \
+        >/dev/null &&
         cmake --build "$dir" -j"$(nproc)" >/dev/null
 }
 sanitized_tests() {
@@ -26,7 +33,8 @@ sanitized_tests() {
 fuzzers() {
     cmake -S "$root" -B "$native/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=OFF \
-        -DJESTOMAT_SANITIZE=address,undefined -DJESTOMAT_FUZZ=ON >/dev/null &&
+        -DVST3_SDK_ROOT="$sdk" -DJESTOMAT_SANITIZE=address,undefined -DJESTOMAT_FUZZ=ON \
+        >/dev/null &&
         cmake --build "$native/fuzz" -j"$(nproc)" --target fuzzers >/dev/null &&
         sh "$root/fuzz/run.sh" "$native/fuzz" "${JESTOMAT_FUZZ_SECONDS:-60}"
 }
@@ -37,18 +45,38 @@ echo "== Native unit tests under ThreadSanitizer =="
 sanitized_tests tsan thread || failed="$failed tsan"
 echo "== Fuzzers =="
 fuzzers || failed="$failed fuzzers"
+echo "== Steinberg's sample plug-in again-sample-accurate, the scan's baseline =="
+sample=$(build_sdk_sample) || failed="$failed sdk-sample"
 
 echo "== Cross build under Wine =="
-export JESTOMAT_ROOT=$root
+export JESTOMAT_ROOT=$root JESTOMAT_SAMPLE=${sample:-}
+rm -f "$build"/steinberg-tools/*.result
 status=0
 xvfb-run -a -s "-screen 0 1920x1080x24" sh -c '
     set -eu
     . "$JESTOMAT_ROOT/scripts/common.sh"
-    with_wine ctest --test-dir "$build" --output-on-failure -j2 "$@"
+    main_run() {
+        status=0
+        ctest --test-dir "$build" --output-on-failure -j2 "$@" || status=$?
+        echo "== Steinberg'"'"'s tools on $build/Jestomat.vst3 =="
+        cat "$build"/steinberg-tools/*.result 2>/dev/null || echo "(not run in this selection)"
+        if [ -n "$JESTOMAT_SAMPLE" ]; then
+            echo "== Scan against an empty module and again-sample-accurate (printed, not checked) =="
+            "$root/scripts/wine-run.sh" "$prefix" "$build/tools/benchmarks/scan_benchmark.exe" \
+                "$build/Jestomat.vst3/Contents/x86_64-win/Jestomat.vst3" \
+                "$build/tools/benchmarks/empty_plugin.vst3" "$JESTOMAT_SAMPLE" || status=1
+        fi
+        return $status
+    }
+    with_wine main_run "$@"
 ' test.sh "$@" || status=$?
 
-sh "$root/scripts/official-sdk.sh" || failed="$failed official-sdk"
-
+changed=$(find "$sdk" -newer "$untouched" | head -n 5)
+if [ -n "$changed" ]; then
+    echo "The build wrote into the SDK's folder $sdk:" >&2
+    printf '  %s\n' $changed >&2
+    failed="$failed sdk-folder"
+fi
 if [ -n "$failed" ]; then
     echo "Other runs that failed:$failed" >&2
     [ "$status" -ne 0 ] || status=1

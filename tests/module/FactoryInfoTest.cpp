@@ -8,7 +8,6 @@
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 #include "pluginterfaces/vst/ivstmessage.h"
 #include "pluginterfaces/vst/ivstunits.h"
-#include "pluginterfaces/vst/vsttypes.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +32,9 @@ struct ExpectedClass
     uint32 flags;
     const char* subCategories;
 };
+
+// The SDK release the plug-in is built on, as its classes report it.
+constexpr const char* kSdkVersion = "VST 3.7.14";
 
 const ExpectedClass kExpected[] = {
     {&Jestomat::kProcessorClassId, "Audio Module Class", "Jestomat", 1, "Fx|Tools"},
@@ -77,7 +79,7 @@ TEST_F(Factory, ReportsTwoClassesFieldByField)
         EXPECT_STREQ(info2.subCategories, expected.subCategories);
         EXPECT_STREQ(info2.vendor, "");
         EXPECT_STREQ(info2.version, "1.0.1");
-        EXPECT_STREQ(info2.sdkVersion, kVstVersionString);
+        EXPECT_STREQ(info2.sdkVersion, kSdkVersion);
 
         PClassInfoW infoW;
         ASSERT_EQ(factory3->getClassInfoUnicode(i, &infoW), kResultOk);
@@ -89,7 +91,7 @@ TEST_F(Factory, ReportsTwoClassesFieldByField)
         EXPECT_STREQ(infoW.subCategories, expected.subCategories);
         EXPECT_EQ(TestHost::toUtf8(infoW.vendor), "");
         EXPECT_EQ(TestHost::toUtf8(infoW.version), "1.0.1");
-        EXPECT_EQ(TestHost::toUtf8(infoW.sdkVersion), kVstVersionString);
+        EXPECT_EQ(TestHost::toUtf8(infoW.sdkVersion), kSdkVersion);
     }
     PClassInfo none;
     EXPECT_NE(factory()->getClassInfo(2, &none), kResultOk);

@@ -15,6 +15,7 @@
 
 using namespace Steinberg;
 using ModuleInfoTests::Json;
+using ModuleInfoTests::JsonSyntax;
 using ModuleInfoTests::parseJson;
 
 namespace
@@ -30,7 +31,8 @@ TEST(ModuleInfo, MatchesTheFactory)
     Json info;
     const std::string text = TestHost::readFileText(resourcesDir() + L"\\moduleinfo.json");
     ASSERT_FALSE(text.empty());
-    ASSERT_TRUE(parseJson(text, info)) << text;
+    // In the form the SDK's moduleinfotool writes it: JSON5, with trailing commas.
+    ASSERT_TRUE(parseJson(text, info, JsonSyntax::Json5)) << text;
 
     std::string error;
     auto module = TestHost::PluginModule::load(TestHost::pluginUnderTest(), error);
@@ -51,7 +53,8 @@ TEST(ModuleInfo, MatchesTheFactory)
     EXPECT_TRUE(fi["Flags"]["Unicode"].boolean);
     EXPECT_FALSE(fi["Flags"]["Classes Discardable"].boolean);
     EXPECT_FALSE(fi["Flags"]["Component Non Discardable"].boolean);
-    EXPECT_EQ(info["Compatibility"].kind, Json::Array);
+    // The module replaces no other classes; the tool leaves the empty list out.
+    EXPECT_TRUE(info["Compatibility"].items.empty());
 
     const Json& classes = info["Classes"];
     ASSERT_EQ(classes.items.size(), static_cast<size_t>(factory->countClasses()));

@@ -1,14 +1,16 @@
 #!/bin/sh
 # Two builds of this source tree in two fresh, differently named folders must give the same
-# bytes for everything shipped: the plug-in DLL, the zip and the installer; and no build folder
-# may show in them.
-#   reproducible-test.sh SOURCE WORK TOOLCHAIN VERSION
-# Builds only the targets the packages need, two jobs at a time; WORK is removed at the end.
+# bytes for everything shipped: the plug-in DLL, the zip, the installer and SHA256SUMS, which
+# must check out; and no build folder may show in them.
+#   reproducible-test.sh SOURCE WORK TOOLCHAIN VERSION SDK
+# Builds only the targets the packages need, two jobs at a time, on the SDK at SDK; WORK is
+# removed at the end.
 set -u
 source=$1
 work=$2
 toolchain=$3
 version=$4
+sdk=$5
 
 . "$(dirname "$0")/checks.sh"
 
@@ -31,8 +33,8 @@ for dir in "$first" "$second"; do
     start=$(date +%s)
     if ! cmake -S "$source" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DJESTOMAT_WINEPREFIX="$prefix" \
-        >"$work/log" 2>&1 ||
-        ! cmake --build "$dir" -j2 --target installer package_zip >>"$work/log" 2>&1; then
+        -DVST3_SDK_ROOT="$sdk" >"$work/log" 2>&1 ||
+        ! cmake --build "$dir" -j2 --target checksums >>"$work/log" 2>&1; then
         tail -n 40 "$work/log"
         echo "FAIL: build in $dir"
         exit 1
@@ -43,9 +45,13 @@ done
 dll=Jestomat.vst3/Contents/x86_64-win/Jestomat.vst3
 zip=Jestomat-$version-win64.zip
 setup=Jestomat-$version-win64-setup.exe
-for artefact in "$dll" "$zip" "$setup"; do
+for artefact in "$dll" "$zip" "$setup" SHA256SUMS; do
     check "$artefact is byte-identical" cmp "$first/$artefact" "$second/$artefact"
 done
+check "SHA256SUMS lists the zip and the installer" \
+    test "$(cut -d' ' -f3 "$first/SHA256SUMS" | sort | tr '\n' ' ')" = "$zip $setup "
+check "SHA256SUMS checks out with sha256sum -c" \
+    sh -c 'cd "$1" && sha256sum -c --strict SHA256SUMS' sh "$first"
 check "the bundles are identical, file for file" \
     diff -r "$first/Jestomat.vst3" "$second/Jestomat.vst3"
 

@@ -1,0 +1,41 @@
+# Steinberg's own programs and sample plug-in, built from the same SDK with the project's cross
+# compiler, each a project of its own in a folder of the build (the SDK's CMake expects to be the
+# top project):
+#   sdk_programs  the validator and moduleinfotool (tools/sdk-programs); moduleinfotool writes and
+#                 checks the bundle's moduleinfo.json, the tests run the validator on the bundle
+#   sdk_sample    the sample plug-in again-sample-accurate (tools/sdk-sample), the scan
+#                 benchmark's baseline; built on demand: cmake --build build --target sdk_sample
+include(ExternalProject)
+
+set(_sdk_project_args
+    "-DVST3_SDK_ROOT=${JESTOMAT_SDK_DIR}"
+    "-DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake"
+    -DCMAKE_BUILD_TYPE=Release)
+
+set(_programs "${CMAKE_BINARY_DIR}/sdk-programs")
+set(JESTOMAT_MODULEINFOTOOL "${_programs}/bin/moduleinfotool.exe")
+set(JESTOMAT_VALIDATOR "${_programs}/bin/validator.exe")
+ExternalProject_Add(sdk_programs
+    SOURCE_DIR "${PROJECT_SOURCE_DIR}/tools/sdk-programs"
+    BINARY_DIR "${_programs}"
+    CMAKE_ARGS ${_sdk_project_args}
+    INSTALL_COMMAND ""
+    # Its own build decides what is out of date.
+    BUILD_ALWAYS TRUE
+    # The SDK's build talks a lot; its logs are shown when it fails.
+    LOG_CONFIGURE TRUE
+    LOG_BUILD TRUE
+    LOG_OUTPUT_ON_FAILURE TRUE
+    BUILD_BYPRODUCTS "${JESTOMAT_MODULEINFOTOOL}" "${JESTOMAT_VALIDATOR}")
+
+set(_sample "${CMAKE_BINARY_DIR}/sdk-sample")
+ExternalProject_Add(sdk_sample
+    SOURCE_DIR "${PROJECT_SOURCE_DIR}/tools/sdk-sample"
+    BINARY_DIR "${_sample}"
+    CMAKE_ARGS ${_sdk_project_args}
+    INSTALL_COMMAND ""
+    BUILD_ALWAYS TRUE
+    LOG_CONFIGURE TRUE
+    LOG_BUILD TRUE
+    LOG_OUTPUT_ON_FAILURE TRUE
+    EXCLUDE_FROM_ALL TRUE)
