@@ -19,9 +19,7 @@ namespace
 class Parser
 {
 public:
-    Parser(const std::string& text, JsonSyntax syntax) : s(text), json5(syntax == JsonSyntax::Json5)
-    {
-    }
+    explicit Parser(const std::string& text) : s(text) {}
 
     bool parse(Json& out)
     {
@@ -39,7 +37,7 @@ private:
         {
             while (pos < s.size() && std::isspace(static_cast<unsigned char>(s[pos])))
                 ++pos;
-            if (!json5 || s.compare(pos, 2, "//") != 0)
+            if (s.compare(pos, 2, "//") != 0)
                 return;
             pos = s.find('\n', pos);
             if (pos == std::string::npos)
@@ -68,7 +66,7 @@ private:
         return pos++ < s.size();
     }
 
-    // After an item: the closing character ends the list; a comma continues it, or, in JSON5,
+    // After an item: the closing character ends the list; a comma continues it, or, trailing,
     // may stand before the closing character.
     enum class Next
     {
@@ -85,7 +83,7 @@ private:
             return Next::Error;
         ++pos;
         skip();
-        if (json5 && peek() == closing)
+        if (peek() == closing)
             return ++pos, Next::End;
         return Next::Item;
     }
@@ -165,15 +163,14 @@ private:
     }
 
     const std::string& s;
-    const bool json5;
     size_t pos = 0;
 };
 
 } // namespace
 
-bool parseJson(const std::string& text, Json& out, JsonSyntax syntax)
+bool parseJson(const std::string& text, Json& out)
 {
-    return Parser(text, syntax).parse(out);
+    return Parser(text).parse(out);
 }
 
 } // namespace ModuleInfoTests

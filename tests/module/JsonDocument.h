@@ -1,8 +1,8 @@
 #pragma once
 
 // Just enough JSON for the module-info tests: objects, arrays, strings (escapes other than \" and
-// \\ are kept as the escaped character), numbers and booleans. The JSON5 form that the SDK's tools
-// write adds trailing commas and // comments.
+// \\ are kept as the escaped character), numbers and booleans, in the JSON5 form that the SDK's
+// tools write, which adds trailing commas and // comments.
 #include <map>
 #include <string>
 #include <vector>
@@ -32,13 +32,7 @@ struct Json
     bool has(const std::string& key) const { return fields.count(key) != 0; }
 };
 
-enum class JsonSyntax
-{
-    Strict, // plain JSON
-    Json5,  // also trailing commas and line comments
-};
-
-// False when the text is not one complete value in that syntax.
-bool parseJson(const std::string& text, Json& out, JsonSyntax syntax = JsonSyntax::Strict);
+// False when the text is not one complete value.
+bool parseJson(const std::string& text, Json& out);
 
 } // namespace ModuleInfoTests

@@ -15,7 +15,6 @@
 
 using namespace Steinberg;
 using ModuleInfoTests::Json;
-using ModuleInfoTests::JsonSyntax;
 using ModuleInfoTests::parseJson;
 
 namespace
@@ -31,8 +30,7 @@ TEST(ModuleInfo, MatchesTheFactory)
     Json info;
     const std::string text = TestHost::readFileText(resourcesDir() + L"\\moduleinfo.json");
     ASSERT_FALSE(text.empty());
-    // In the form the SDK's moduleinfotool writes it: JSON5, with trailing commas.
-    ASSERT_TRUE(parseJson(text, info, JsonSyntax::Json5)) << text;
+    ASSERT_TRUE(parseJson(text, info)) << text;
 
     std::string error;
     auto module = TestHost::PluginModule::load(TestHost::pluginUnderTest(), error);
