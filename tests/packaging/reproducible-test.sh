@@ -49,7 +49,7 @@ for artefact in "$dll" "$zip" "$setup" SHA256SUMS; do
     check "$artefact is byte-identical" cmp "$first/$artefact" "$second/$artefact"
 done
 check "SHA256SUMS lists the zip and the installer" \
-    test "$(cut -d' ' -f3 "$first/SHA256SUMS" | sort | tr '\n' ' ')" = "$zip $setup "
+    test "$(cut -d' ' -f3 "$first/SHA256SUMS" | sort)" = "$(printf '%s\n' "$zip" "$setup" | sort)"
 check "SHA256SUMS checks out with sha256sum -c" \
     sh -c 'cd "$1" && sha256sum -c --strict SHA256SUMS' sh "$first"
 check "the bundles are identical, file for file" \

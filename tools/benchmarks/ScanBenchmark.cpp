@@ -1,7 +1,7 @@
 // What a host does when it scans a plug-in, timed: LoadLibraryW, InitDll, GetPluginFactory,
 // every class info, release, ExitDll, FreeLibrary. Reported as ratios to baselines scanned in the
 // same run, the modules taking turns: a module with an empty factory and, when given, a sample
-// plug-in of the official SDK. Other builds of the plug-in (an earlier one, an experiment) can
+// plug-in of Steinberg's SDK. Other builds of the plug-in (an earlier one, an experiment) can
 // take their turns too, each reported with its ratios.
 //   scan_benchmark PLUGIN_DLL EMPTY_DLL [SAMPLE_DLL] [--compare DLL]... [--rounds N]
 // Like a host's scanner, the process has the system libraries that every host has loaded (user32,
