@@ -7,35 +7,30 @@
 #                 benchmark's baseline; built on demand: cmake --build build --target sdk_sample
 include(ExternalProject)
 
-set(_sdk_project_args
-    "-DVST3_SDK_ROOT=${JESTOMAT_SDK_DIR}"
-    "-DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake"
-    -DCMAKE_BUILD_TYPE=Release)
+# jestomat_sdk_project(NAME SOURCE_FOLDER BINARY_FOLDER [ExternalProject_Add options...])
+function(jestomat_sdk_project name source binary)
+    ExternalProject_Add(${name}
+        SOURCE_DIR "${PROJECT_SOURCE_DIR}/${source}"
+        BINARY_DIR "${binary}"
+        CMAKE_ARGS
+            "-DVST3_SDK_ROOT=${JESTOMAT_SDK_DIR}"
+            "-DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake"
+            -DCMAKE_BUILD_TYPE=Release
+        INSTALL_COMMAND ""
+        # Its own build decides what is out of date.
+        BUILD_ALWAYS TRUE
+        # The SDK's build talks a lot; its logs are shown when it fails.
+        LOG_CONFIGURE TRUE
+        LOG_BUILD TRUE
+        LOG_OUTPUT_ON_FAILURE TRUE
+        ${ARGN})
+endfunction()
 
 set(_programs "${CMAKE_BINARY_DIR}/sdk-programs")
 set(JESTOMAT_MODULEINFOTOOL "${_programs}/bin/moduleinfotool.exe")
 set(JESTOMAT_VALIDATOR "${_programs}/bin/validator.exe")
-ExternalProject_Add(sdk_programs
-    SOURCE_DIR "${PROJECT_SOURCE_DIR}/tools/sdk-programs"
-    BINARY_DIR "${_programs}"
-    CMAKE_ARGS ${_sdk_project_args}
-    INSTALL_COMMAND ""
-    # Its own build decides what is out of date.
-    BUILD_ALWAYS TRUE
-    # The SDK's build talks a lot; its logs are shown when it fails.
-    LOG_CONFIGURE TRUE
-    LOG_BUILD TRUE
-    LOG_OUTPUT_ON_FAILURE TRUE
+jestomat_sdk_project(sdk_programs tools/sdk-programs "${_programs}"
     BUILD_BYPRODUCTS "${JESTOMAT_MODULEINFOTOOL}" "${JESTOMAT_VALIDATOR}")
 
-set(_sample "${CMAKE_BINARY_DIR}/sdk-sample")
-ExternalProject_Add(sdk_sample
-    SOURCE_DIR "${PROJECT_SOURCE_DIR}/tools/sdk-sample"
-    BINARY_DIR "${_sample}"
-    CMAKE_ARGS ${_sdk_project_args}
-    INSTALL_COMMAND ""
-    BUILD_ALWAYS TRUE
-    LOG_CONFIGURE TRUE
-    LOG_BUILD TRUE
-    LOG_OUTPUT_ON_FAILURE TRUE
+jestomat_sdk_project(sdk_sample tools/sdk-sample "${CMAKE_BINARY_DIR}/sdk-sample"
     EXCLUDE_FROM_ALL TRUE)
