@@ -86,20 +86,28 @@ check_commit() {
         fail "The clone of $url at $tag is not Steinberg's release $version: $1 is at commit ${got:-(none)}, the release's is $2."
 }
 
+# Runs git without prompting for credentials, giving up on a stalled transfer instead of waiting
+# for ever; on failure, $said holds git's first error, for the run's one message.
+git_quietly() {
+    if said=$(GIT_TERMINAL_PROMPT=0 git -c advice.detachedHead=false -c http.lowSpeedLimit=1000 \
+        -c http.lowSpeedTime=60 "$@" 2>&1); then
+        return 0
+    fi
+    said=$(printf '%s\n' "$said" | grep -m 1 -E '^(fatal|error):' || printf '%s\n' "$said" | head -n 1)
+    return 1
+}
+
 from_clone() {
     command -v git >/dev/null || fail "git is needed to clone the SDK (Debian package git)."
     echo "Cloning Steinberg's VST 3 SDK $version: $url at $tag, with $(echo $submodules)" >&2
     rm -rf "$partial" "$sdk" "$origin"
-    # No prompt for credentials, and a stalled transfer gives up instead of waiting for ever.
-    export GIT_TERMINAL_PROMPT=0
-    set -- -c advice.detachedHead=false -c http.lowSpeedLimit=1000 -c http.lowSpeedTime=60
-    git "$@" clone --quiet --depth 1 --branch "$tag" "$url" "$partial" ||
-        fail "Cannot clone $url at $tag."
+    git_quietly clone --quiet --depth 1 --branch "$tag" "$url" "$partial" ||
+        fail "Cannot clone $url at $tag ($said)."
     check_commit . "$release_commit"
     # Submodule URLs are relative to the repository's, so they come from beside it.
     # shellcheck disable=SC2086
-    git "$@" -C "$partial" submodule --quiet update --init --depth 1 -- $submodules ||
-        fail "Cannot fetch the submodules $(echo $submodules) of $url at $tag."
+    git_quietly -C "$partial" submodule --quiet update --init --depth 1 -- $submodules ||
+        fail "Cannot fetch the submodules $(echo $submodules) of $url at $tag ($said)."
     for folder in $submodules; do
         check_commit "$folder" "$(pinned_commit "$folder")"
     done

@@ -151,7 +151,7 @@ serve_from "$work/nowhere"
 fetch "$good" "$work/unreachable"
 refused "an unreachable repository" "$work/unreachable"
 check "an unreachable repository: the message says what could not be cloned" \
-    said "Cannot clone ${steinberg}vst3sdk.git at v3.7.14_build_55."
+    said "Cannot clone ${steinberg}vst3sdk.git at v3.7.14_build_55 (fatal: "
 VST3_SDK_ROOT=$work/no-sdk fetch "$project" "$work/bad-root"
 refused "VST3_SDK_ROOT without an SDK" "$work/bad-root"
 mkdir -p "$work/not-an-sdk"
