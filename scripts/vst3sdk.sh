@@ -23,7 +23,8 @@ pinned() { sed -n "s/^$1 //p" "$pin"; }
 version=$(pinned version)
 url=$(pinned url)
 tag=$(pinned tag)
-# "FOLDER COMMIT" lines; the folder "." is the repository itself, the others its submodules.
+# The pin's "commit FOLDER COMMIT" lines: the folder "." is the repository itself, the others
+# its submodules.
 pinned_commit() { awk -v folder="$1" '$1 == "commit" && $2 == folder { print $3 }' "$pin"; }
 release_commit=$(pinned_commit .)
 submodules=$(awk '$1 == "commit" && $2 != "." { print $2 }' "$pin")
