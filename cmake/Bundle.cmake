@@ -4,15 +4,17 @@
 if(WIN32)
     # moduleinfo.json, written by the SDK's moduleinfotool from the built plug-in and its
     # snapshots, and checked by the same tool before it goes into the bundle: a file that the tool
-    # does not accept fails the build. (The tool takes forward-slash paths only.)
+    # does not accept fails the build.
     set(_resources "${JESTOMAT_BUNDLE_DIR}/Contents/Resources")
     set(_written "${CMAKE_BINARY_DIR}/moduleinfo.json")
+    jestomat_program_path(_bundle_arg "${JESTOMAT_BUNDLE_DIR}" FORWARD_SLASHES)
+    jestomat_program_path(_written_arg "${_written}" FORWARD_SLASHES)
     add_custom_command(OUTPUT "${_resources}/moduleinfo.json"
         COMMAND ${CMAKE_COMMAND} -E rm -f "${_written}"
         COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} "${JESTOMAT_MODULEINFOTOOL}" -create
-            -version "${PROJECT_VERSION}" -path "Z:${JESTOMAT_BUNDLE_DIR}" -output "Z:${_written}"
+            -version "${PROJECT_VERSION}" -path "${_bundle_arg}" -output "${_written_arg}"
         COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} "${JESTOMAT_MODULEINFOTOOL}" -validate
-            -path "Z:${JESTOMAT_BUNDLE_DIR}" -infopath "Z:${_written}"
+            -path "${_bundle_arg}" -infopath "${_written_arg}"
         COMMAND ${CMAKE_COMMAND} -E echo "moduleinfotool -validate: moduleinfo.json is valid"
         COMMAND ${CMAKE_COMMAND} -E copy "${_written}" "${_resources}/moduleinfo.json"
         DEPENDS Jestomat jestomat_snapshots sdk_programs "${JESTOMAT_MODULEINFOTOOL}"
@@ -24,8 +26,8 @@ if(WIN32)
     # The installer's wizard picture comes out of the same run.
     set(_icon "${JESTOMAT_BUNDLE_DIR}/PlugIn.ico")
     set(JESTOMAT_WIZARD_BITMAP "${CMAKE_BINARY_DIR}/installer-wizard.bmp")
-    string(REPLACE "/" "\\" _icon_arg "Z:${_icon}")
-    string(REPLACE "/" "\\" _wizard_arg "Z:${JESTOMAT_WIZARD_BITMAP}")
+    jestomat_program_path(_icon_arg "${_icon}")
+    jestomat_program_path(_wizard_arg "${JESTOMAT_WIZARD_BITMAP}")
     add_custom_command(OUTPUT "${_icon}" "${JESTOMAT_WIZARD_BITMAP}"
         COMMAND jestomat_bundle_icon_tool "${_icon_arg}" "${_wizard_arg}"
         DEPENDS jestomat_bundle_icon_tool

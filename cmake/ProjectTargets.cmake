@@ -19,12 +19,19 @@ function(jestomat_optimise_for_size target)
 endfunction()
 
 # A folder of the build machine as the build's own Windows programs take it on their command
-# line: under Wine through drive Z: with backslashes, else the native form.
+# line: under Wine through drive Z: with backslashes, else the native form. With FORWARD_SLASHES,
+# the same with forward slashes, for programs that read only those (the SDK's moduleinfotool).
 function(jestomat_program_path out path)
+    cmake_parse_arguments(ARG "FORWARD_SLASHES" "" "" ${ARGN})
     if(CMAKE_CROSSCOMPILING)
-        string(REPLACE "/" "\\" _path "Z:${path}")
+        set(_path "Z:${path}")
     else()
         file(TO_NATIVE_PATH "${path}" _path)
+    endif()
+    if(ARG_FORWARD_SLASHES)
+        string(REPLACE "\\" "/" _path "${_path}")
+    else()
+        string(REPLACE "/" "\\" _path "${_path}")
     endif()
     set(${out} "${_path}" PARENT_SCOPE)
 endfunction()

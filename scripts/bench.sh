@@ -14,8 +14,7 @@ exec xvfb-run -a -s "-screen 0 1920x1080x24" sh -c '
     run() { "$root/scripts/wine-run.sh" "$prefix" "$@"; }
     benchmarks() {
         echo "== Scan =="
-        run "$build/tools/benchmarks/scan_benchmark.exe" "$build/Jestomat.vst3/Contents/x86_64-win/Jestomat.vst3" \
-            "$build/tools/benchmarks/empty_plugin.vst3" "$JESTOMAT_SAMPLE"
+        scan_benchmark "$JESTOMAT_SAMPLE"
         for extra in "$build"/tools/benchmarks/*_benchmark.exe "$build"/tests/*/*_benchmark.exe; do
             case "$extra" in */scan_benchmark.exe) continue ;; esac
             echo "== $(basename "$extra" .exe) =="

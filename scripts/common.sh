@@ -26,6 +26,14 @@ build_sdk_sample() {
         cat "$build/sdk-sample/sample-dll.txt"
 }
 
+# A host's scan of the plug-in, timed against the empty module and the sample DLL given, under
+# Wine (inside with_wine).
+scan_benchmark() {
+    "$root/scripts/wine-run.sh" "$prefix" "$build/tools/benchmarks/scan_benchmark.exe" \
+        "$build/Jestomat.vst3/Contents/x86_64-win/Jestomat.vst3" \
+        "$build/tools/benchmarks/empty_plugin.vst3" "$1"
+}
+
 # Runs "$@" with the build's Wine prefix ready and one Wine server kept up for the whole run,
 # then stops that server (and the prefix's programs with it).
 with_wine() {

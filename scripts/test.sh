@@ -62,9 +62,7 @@ xvfb-run -a -s "-screen 0 1920x1080x24" sh -c '
         cat "$build"/steinberg-tools/*.result 2>/dev/null || echo "(not run in this selection)"
         if [ -n "$JESTOMAT_SAMPLE" ]; then
             echo "== Scan against an empty module and again-sample-accurate (printed, not checked) =="
-            "$root/scripts/wine-run.sh" "$prefix" "$build/tools/benchmarks/scan_benchmark.exe" \
-                "$build/Jestomat.vst3/Contents/x86_64-win/Jestomat.vst3" \
-                "$build/tools/benchmarks/empty_plugin.vst3" "$JESTOMAT_SAMPLE" || status=1
+            scan_benchmark "$JESTOMAT_SAMPLE" || status=1
         fi
         return $status
     }
