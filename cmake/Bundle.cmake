@@ -1,6 +1,6 @@
 # Finishes the Jestomat.vst3 bundle after the plug-in is linked: the Resources the hosts read,
-# generated from the built plug-in itself, and the folder icon Explorer shows. Then packs it for
-# Windows users, as a zip and as an installer (cmake/Installer.cmake).
+# generated from the built plug-in itself, the licence and the notice of where the source is, and
+# the folder icon Explorer shows. Then packs it for Windows users (cmake/Packages.cmake).
 if(WIN32)
     # moduleinfo.json, written by the SDK's moduleinfotool from the built plug-in and its
     # snapshots, and checked by the same tool before it goes into the bundle: a file that the tool
@@ -38,73 +38,25 @@ if(WIN32)
             "${JESTOMAT_BUNDLE_DIR}/desktop.ini"
         DEPENDS "${PROJECT_SOURCE_DIR}/packaging/desktop.ini"
         VERBATIM)
+
+    # The licence and the notice travel inside the bundle, so that every copy of the plug-in
+    # carries them, whether it came from the zip or the installer.
+    set(JESTOMAT_SOURCE_PACKAGE_NAME "Jestomat-${PROJECT_VERSION}-src.tar.xz")
+    configure_file("${PROJECT_SOURCE_DIR}/packaging/NOTICE.txt.in"
+        "${CMAKE_BINARY_DIR}/NOTICE.txt" @ONLY NEWLINE_STYLE CRLF)
+    set(JESTOMAT_LICENCE_FILES "${_resources}/LICENSE" "${_resources}/NOTICE.txt")
+    add_custom_command(OUTPUT ${JESTOMAT_LICENCE_FILES}
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${_resources}"
+        COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/LICENSE" "${_resources}/LICENSE"
+        COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_BINARY_DIR}/NOTICE.txt"
+            "${_resources}/NOTICE.txt"
+        DEPENDS "${PROJECT_SOURCE_DIR}/LICENSE" "${CMAKE_BINARY_DIR}/NOTICE.txt"
+        COMMENT "Putting the licence and the notice into the bundle"
+        VERBATIM)
+
     add_custom_target(bundle ALL DEPENDS "${_resources}/moduleinfo.json" "${_icon}"
-        "${JESTOMAT_WIZARD_BITMAP}" "${JESTOMAT_BUNDLE_DIR}/desktop.ini")
+        "${JESTOMAT_WIZARD_BITMAP}" "${JESTOMAT_BUNDLE_DIR}/desktop.ini" ${JESTOMAT_LICENCE_FILES})
 
-    # What the packages hold: a copy of the bundle and the install note, every file dated from
-    # the source (JESTOMAT_SOURCE_DATE_EPOCH), listed in a fixed order.
-    configure_file("${PROJECT_SOURCE_DIR}/packaging/INSTALL.txt.in"
-        "${CMAKE_BINARY_DIR}/INSTALL.txt" @ONLY NEWLINE_STYLE CRLF)
-    set(JESTOMAT_PACKAGE_STAGE "${CMAKE_BINARY_DIR}/package")
-    set(JESTOMAT_PACKAGE_STAMP "${CMAKE_BINARY_DIR}/package.stamp")
-    add_custom_command(OUTPUT "${JESTOMAT_PACKAGE_STAMP}"
-        COMMAND ${CMAKE_COMMAND}
-            "-DBUNDLE=${JESTOMAT_BUNDLE_DIR}"
-            "-DNOTE=${CMAKE_BINARY_DIR}/INSTALL.txt"
-            "-DWIZARD=${JESTOMAT_WIZARD_BITMAP}"
-            "-DSTAGE=${JESTOMAT_PACKAGE_STAGE}"
-            "-DEPOCH=${JESTOMAT_SOURCE_DATE_EPOCH}"
-            -P "${PROJECT_SOURCE_DIR}/cmake/StagePackage.cmake"
-        COMMAND ${CMAKE_COMMAND} -E touch "${JESTOMAT_PACKAGE_STAMP}"
-        DEPENDS
-            "${JESTOMAT_PLUGIN_DLL}"
-            "${_resources}/moduleinfo.json"
-            "${CMAKE_BINARY_DIR}/tools/snapshot/snapshots.stamp"
-            "${_icon}"
-            "${JESTOMAT_WIZARD_BITMAP}"
-            "${JESTOMAT_BUNDLE_DIR}/desktop.ini"
-            "${CMAKE_BINARY_DIR}/INSTALL.txt"
-            "${PROJECT_SOURCE_DIR}/cmake/StagePackage.cmake"
-        COMMENT "Staging the bundle for packaging"
-        VERBATIM)
-    # Each generated file has one owning target; the packages depend on these targets so that
-    # no rule runs twice in parallel.
-    add_custom_target(package_stage DEPENDS "${JESTOMAT_PACKAGE_STAMP}")
-    add_dependencies(package_stage bundle jestomat_snapshots)
-
-    # A zip for Windows users: the bundle and how to install it. Info-ZIP without its extra
-    # fields (-X) stores each file's modification time only, which the stage has set; the time
-    # zone is fixed because zip entries hold local time.
-    find_program(JESTOMAT_ZIP_PROGRAM zip)
-    if(NOT JESTOMAT_ZIP_PROGRAM)
-        message(FATAL_ERROR "zip not found: run scripts/setup.sh (Debian package zip)")
-    endif()
-    set(JESTOMAT_ZIP "${CMAKE_BINARY_DIR}/Jestomat-${PROJECT_VERSION}-win64.zip")
-    add_custom_command(OUTPUT "${JESTOMAT_ZIP}"
-        COMMAND ${CMAKE_COMMAND} -E rm -f "${JESTOMAT_ZIP}"
-        COMMAND sh -c "TZ=UTC exec \"$0\" -q -X -D -9 \"$1\" -@ <files.txt"
-            "${JESTOMAT_ZIP_PROGRAM}" "${JESTOMAT_ZIP}"
-        WORKING_DIRECTORY "${JESTOMAT_PACKAGE_STAGE}"
-        DEPENDS "${JESTOMAT_PACKAGE_STAMP}"
-        COMMENT "Packing ${JESTOMAT_ZIP}"
-        VERBATIM)
-    add_custom_target(package_zip DEPENDS "${JESTOMAT_ZIP}")
-    add_dependencies(package_zip package_stage)
-
-    include(cmake/Installer.cmake)
-
-    # SHA256SUMS, published beside the two packages: `sha256sum -c SHA256SUMS` in the folder of a
-    # download tells whether it arrived intact.
-    set(JESTOMAT_CHECKSUMS "${CMAKE_BINARY_DIR}/SHA256SUMS")
-    get_filename_component(_zip_name "${JESTOMAT_ZIP}" NAME)
-    get_filename_component(_installer_name "${JESTOMAT_INSTALLER}" NAME)
-    add_custom_command(OUTPUT "${JESTOMAT_CHECKSUMS}"
-        COMMAND sh -c "sha256sum \"$0\" \"$1\" >SHA256SUMS.new && mv SHA256SUMS.new SHA256SUMS"
-            "${_zip_name}" "${_installer_name}"
-        WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
-        DEPENDS "${JESTOMAT_ZIP}" "${JESTOMAT_INSTALLER}"
-        COMMENT "Listing the packages' checksums in SHA256SUMS"
-        VERBATIM)
-    add_custom_target(checksums ALL DEPENDS "${JESTOMAT_CHECKSUMS}")
-    add_dependencies(checksums package_zip installer)
+    include(cmake/Packages.cmake)
 endif()
+

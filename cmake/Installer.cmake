@@ -1,5 +1,5 @@
 # The Windows installer, Jestomat-<version>-win64-setup.exe, built with NSIS from the staged
-# bundle (cmake/Bundle.cmake) on every build.
+# bundle (cmake/Packages.cmake) on every build.
 find_program(JESTOMAT_MAKENSIS makensis)
 if(NOT JESTOMAT_MAKENSIS)
     message(FATAL_ERROR "makensis not found: run scripts/setup.sh (Debian package nsis)")
@@ -8,6 +8,7 @@ endif()
 set(JESTOMAT_INSTALLER "${CMAKE_BINARY_DIR}/Jestomat-${PROJECT_VERSION}-win64-setup.exe")
 set(_nsis "${PROJECT_SOURCE_DIR}/packaging/installer")
 add_custom_command(OUTPUT "${JESTOMAT_INSTALLER}"
+    COMMAND ${CMAKE_COMMAND} -E rm -f "${JESTOMAT_CHECKSUMS}"
     COMMAND ${CMAKE_COMMAND} -E env TZ=UTC SOURCE_DATE_EPOCH=${JESTOMAT_SOURCE_DATE_EPOCH}
         "${JESTOMAT_MAKENSIS}" -V2 -INPUTCHARSET UTF8
         "-DVERSION=${PROJECT_VERSION}"

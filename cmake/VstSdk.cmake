@@ -4,10 +4,32 @@
 #                      AudioEffect and class factory
 #   vst3sdk_hosting  - the SDK's example host classes (test hosts only)
 #   vst3sdk_dllmain  - the SDK's Windows main module, for the plug-in libraries (Windows only)
+#   vst3sdk_moduleinfo - the SDK's reader of moduleinfo.json, the one hosts use (tests only)
 # VST3_SDK_ROOT names the SDK; the project's scripts find or fetch one (scripts/vst3sdk.sh).
 
 file(STRINGS "${PROJECT_SOURCE_DIR}/cmake/vst3sdk-pin.txt" _pinned_version REGEX "^version ")
 string(REPLACE "version " "" JESTOMAT_VST3_SDK_VERSION "${_pinned_version}")
+# Where the release comes from, for the notice that the packages carry: the repository, the tag,
+# and one line per commit (the repository itself is the folder ".").
+file(STRINGS "${PROJECT_SOURCE_DIR}/cmake/vst3sdk-pin.txt" _pin REGEX "^(url|tag|commit) ")
+set(_commit_lines "")
+foreach(_line IN LISTS _pin)
+    if(_line MATCHES "^(url|tag) (.+)$")
+        string(TOUPPER "${CMAKE_MATCH_1}" _key)
+        set(JESTOMAT_VST3_SDK_${_key} "${CMAKE_MATCH_2}")
+    elseif(_line MATCHES "^commit ([^ ]+) ([0-9a-f]+)$")
+        set(_folder "${CMAKE_MATCH_1}")
+        set(_commit "${CMAKE_MATCH_2}")
+        if(_folder STREQUAL ".")
+            set(_folder "vst3sdk")
+        endif()
+        string(LENGTH "${_folder}" _length)
+        math(EXPR _padding "16 - ${_length}")
+        string(REPEAT " " ${_padding} _spaces)
+        list(APPEND _commit_lines "    ${_folder}${_spaces}${_commit}")
+    endif()
+endforeach()
+list(JOIN _commit_lines "\n" JESTOMAT_VST3_SDK_COMMIT_LINES)
 
 set(VST3_SDK_ROOT "" CACHE PATH "Root of Steinberg's VST 3 SDK ${JESTOMAT_VST3_SDK_VERSION}")
 if(NOT EXISTS "${VST3_SDK_ROOT}/pluginterfaces/vst/vsttypes.h")
@@ -74,6 +96,11 @@ endif()
 add_library(vst3sdk_hosting STATIC ${_sdk_hosting_sources})
 target_link_libraries(vst3sdk_hosting PUBLIC vst3sdk)
 target_compile_options(vst3sdk_hosting PRIVATE -w)
+
+add_library(vst3sdk_moduleinfo STATIC EXCLUDE_FROM_ALL
+    "${_sdk}/public.sdk/source/vst/moduleinfo/moduleinfoparser.cpp")
+target_link_libraries(vst3sdk_moduleinfo PUBLIC vst3sdk)
+target_compile_options(vst3sdk_moduleinfo PRIVATE -w)
 
 # The Windows main module goes into the plug-in library itself: it holds the DLL entry point.
 if(WIN32)

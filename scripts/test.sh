@@ -2,8 +2,8 @@
 # Builds everything and runs every test, on Steinberg's VST 3 SDK as scripts/vst3sdk.sh finds or
 # fetches it (VST3_SDK_ROOT, VST3_SDK_ARCHIVE or a clone). First the cross build of the plug-in,
 # its tools and tests. Then the portable code, built natively on the same SDK: its unit tests
-# under AddressSanitizer with UndefinedBehaviorSanitizer and under ThreadSanitizer, then each
-# fuzzer for a bounded time (JESTOMAT_FUZZ_SECONDS, 60 by default). Then the main run, inside one
+# under AddressSanitizer with UndefinedBehaviorSanitizer, under ThreadSanitizer and in a plain
+# build with the system compiler, then each fuzzer for a bounded time (JESTOMAT_FUZZ_SECONDS, 60 by default). Then the main run, inside one
 # virtual X display: CTest of the cross build, with the Windows programs (Steinberg's validator
 # among them) under Wine; then the results of Steinberg's tools on the bundle and a host's scan of
 # the plug-in timed against an empty module and Steinberg's sample plug-in (printed, not checked).
@@ -30,6 +30,13 @@ sanitized_tests() {
         -DJESTOMAT_SANITIZE="$2" &&
         ctest --test-dir "$native/$1" --output-on-failure -j2
 }
+# The portable code as anyone builds it: the system compiler, no sanitizer, the default build
+# type. The allocation test runs here, where the heap is the C library's own.
+plain_tests() {
+    cmake -S "$root" -B "$native/plain" -DVST3_SDK_ROOT="$sdk" >/dev/null &&
+        cmake --build "$native/plain" -j"$(nproc)" >/dev/null &&
+        ctest --test-dir "$native/plain" --output-on-failure -j2
+}
 fuzzers() {
     cmake -S "$root" -B "$native/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=OFF \
@@ -43,6 +50,8 @@ echo "== Native unit tests under AddressSanitizer and UndefinedBehaviorSanitizer
 sanitized_tests asan address,undefined || failed="$failed asan"
 echo "== Native unit tests under ThreadSanitizer =="
 sanitized_tests tsan thread || failed="$failed tsan"
+echo "== Native unit tests, plain build =="
+plain_tests || failed="$failed native-plain"
 echo "== Fuzzers =="
 fuzzers || failed="$failed fuzzers"
 echo "== Steinberg's sample plug-in again-sample-accurate, the scan's baseline =="

@@ -1,21 +1,22 @@
-// The bundle's moduleinfo.json must say what the factory says.
+// The bundle's moduleinfo.json, read with the SDK's parser as hosts read it, must say what the
+// factory says.
 #include "BundlePath.h"
 #include "FileBytes.h"
-#include "JsonDocument.h"
 #include "PluginModule.h"
 
 #include "pluginterfaces/base/funknown.h"
+#include "public.sdk/source/vst/moduleinfo/moduleinfoparser.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 using namespace Steinberg;
-using ModuleInfoTests::Json;
-using ModuleInfoTests::parseJson;
 
 namespace
 {
@@ -27,10 +28,12 @@ std::wstring resourcesDir()
 
 TEST(ModuleInfo, MatchesTheFactory)
 {
-    Json info;
     const std::string text = TestHost::readFileText(resourcesDir() + L"\\moduleinfo.json");
     ASSERT_FALSE(text.empty());
-    ASSERT_TRUE(parseJson(text, info)) << text;
+    std::ostringstream errors;
+    const std::optional<ModuleInfo> parsed = ModuleInfoLib::parseJson(text, &errors);
+    ASSERT_TRUE(parsed) << errors.str() << text;
+    const ModuleInfo& info = *parsed;
 
     std::string error;
     auto module = TestHost::PluginModule::load(TestHost::pluginUnderTest(), error);
@@ -41,44 +44,44 @@ TEST(ModuleInfo, MatchesTheFactory)
 
     PFactoryInfo factoryInfo;
     ASSERT_EQ(factory->getFactoryInfo(&factoryInfo), kResultOk);
-    EXPECT_EQ(info["Name"].text, "Jestomat");
-    EXPECT_EQ(info["Version"].text, "1.0.1");
-    const Json& fi = info["Factory Info"];
-    EXPECT_EQ(fi["Vendor"].text, factoryInfo.vendor);
-    EXPECT_EQ(fi["URL"].text, factoryInfo.url);
-    EXPECT_EQ(fi["E-Mail"].text, factoryInfo.email);
-    EXPECT_EQ(fi["Flags"]["Unicode"].kind, Json::Bool);
-    EXPECT_TRUE(fi["Flags"]["Unicode"].boolean);
-    EXPECT_FALSE(fi["Flags"]["Classes Discardable"].boolean);
-    EXPECT_FALSE(fi["Flags"]["Component Non Discardable"].boolean);
+    EXPECT_EQ(info.name, "Jestomat");
+    EXPECT_EQ(info.version, "1.0.1");
+    const ModuleInfo::FactoryInfo& fi = info.factoryInfo;
+    EXPECT_EQ(fi.vendor, factoryInfo.vendor);
+    EXPECT_EQ(fi.url, factoryInfo.url);
+    EXPECT_EQ(fi.email, factoryInfo.email);
+    // The parser accepts the flags as booleans only.
+    EXPECT_TRUE(fi.flags & PFactoryInfo::kUnicode);
+    EXPECT_FALSE(fi.flags & PFactoryInfo::kClassesDiscardable);
+    EXPECT_FALSE(fi.flags & PFactoryInfo::kComponentNonDiscardable);
     // The module replaces no other classes; the tool leaves the empty list out.
-    EXPECT_TRUE(info["Compatibility"].items.empty());
+    EXPECT_TRUE(info.compatibility.empty());
 
-    const Json& classes = info["Classes"];
-    ASSERT_EQ(classes.items.size(), static_cast<size_t>(factory->countClasses()));
+    const ModuleInfo::ClassList& classes = info.classes;
+    ASSERT_EQ(classes.size(), static_cast<size_t>(factory->countClasses()));
     for (int32 i = 0; i < factory->countClasses(); ++i)
     {
         SCOPED_TRACE(i);
         PClassInfoW w;
         ASSERT_EQ(factory3->getClassInfoUnicode(i, &w), kResultOk);
-        const Json& c = classes.items[static_cast<size_t>(i)];
+        const ModuleInfo::ClassInfo& c = classes[static_cast<size_t>(i)];
         char8 cid[64] = {};
         FUID::fromTUID(w.cid).toString(cid);
-        EXPECT_EQ(c["CID"].text, cid);
-        EXPECT_EQ(c["CID"].text.size(), 32u);
-        EXPECT_EQ(c["Category"].text, w.category);
-        EXPECT_EQ(c["Name"].text, TestHost::toUtf8(w.name));
+        EXPECT_EQ(c.cid, cid);
+        EXPECT_EQ(c.cid.size(), 32u);
+        EXPECT_EQ(c.category, w.category);
+        EXPECT_EQ(c.name, TestHost::toUtf8(w.name));
         // The vendor a host shows: the factory's, since the class names none of its own.
         EXPECT_TRUE(TestHost::toUtf8(w.vendor).empty());
-        EXPECT_EQ(c["Vendor"].text, factoryInfo.vendor);
-        EXPECT_EQ(c["Version"].text, TestHost::toUtf8(w.version));
-        EXPECT_EQ(c["SDKVersion"].text, TestHost::toUtf8(w.sdkVersion));
-        EXPECT_EQ(c["Class Flags"].number, w.classFlags);
-        EXPECT_EQ(c["Cardinality"].number, w.cardinality);
+        EXPECT_EQ(c.vendor, factoryInfo.vendor);
+        EXPECT_EQ(c.version, TestHost::toUtf8(w.version));
+        EXPECT_EQ(c.sdkVersion, TestHost::toUtf8(w.sdkVersion));
+        EXPECT_EQ(c.flags, w.classFlags);
+        EXPECT_EQ(c.cardinality, w.cardinality);
 
         std::string joined;
-        for (const Json& part : c["Sub Categories"].items)
-            joined += (joined.empty() ? "" : "|") + part.text;
+        for (const std::string& part : c.subCategories)
+            joined += (joined.empty() ? "" : "|") + part;
         EXPECT_EQ(joined, w.subCategories);
 
         // The processor's face at 1x and 2x, each path from the bundle's folder to a file in it.
@@ -87,10 +90,10 @@ TEST(ModuleInfo, MatchesTheFactory)
         if (i == 0)
             expected = {{1.0, stem + ".png"}, {2.0, stem + "_2.0x.png"}};
         std::vector<std::pair<double, std::string>> listed;
-        for (const Json& snapshot : c["Snapshots"].items)
+        for (const ModuleInfo::Snapshot& snapshot : c.snapshots)
         {
-            const std::string path = snapshot["Path"].text;
-            listed.emplace_back(snapshot["Scale Factor"].number, path);
+            const std::string& path = snapshot.path;
+            listed.emplace_back(snapshot.scaleFactor, path);
             std::wstring wide(path.begin(), path.end());
             for (auto& ch : wide)
                 if (ch == L'/')

@@ -125,6 +125,8 @@ mkdir -p "$vst3/Other.vst3/Contents"
 echo other >"$vst3/Other.vst3/Contents/other.txt"
 check "silent install exits with 0" run "$installer" /S
 check "the installed bundle is the built one, file for file" same_tree "$bundle" "$installed"
+check "the licence and the notice are installed in it" \
+    test -s "$installed/Contents/Resources/LICENSE" -a -s "$installed/Contents/Resources/NOTICE.txt"
 check "the installed DLL is byte-identical to the built one" \
     cmp -s "$bundle/Contents/x86_64-win/Jestomat.vst3" "$installed/Contents/x86_64-win/Jestomat.vst3"
 # File times are stored to the two seconds.
@@ -223,6 +225,8 @@ check "  ... and still one entry" is "$(entries_named_jestomat)" 1
 echo "== Silent uninstall =="
 check "the quiet uninstall command removes the bundle, the uninstaller and the entry" quiet_uninstall
 check "the bundle is gone" test ! -e "$installed"
+check "  ... and the licence and the notice with it" \
+    test ! -e "$installed/Contents/Resources/LICENSE" -a ! -e "$installed/Contents/Resources/NOTICE.txt"
 check "Program Files\\Zanyforge is gone with its empty folders" \
     test ! -e "$WINEPREFIX/drive_c/Program Files/Zanyforge"
 check "the other plug-in and the VST3 folder stay" test -f "$vst3/Other.vst3/Contents/other.txt"

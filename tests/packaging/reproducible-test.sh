@@ -1,10 +1,16 @@
 #!/bin/sh
-# Two builds of this source tree in two fresh, differently named folders must give the same
-# bytes for everything shipped: the plug-in DLL, the zip, the installer and SHA256SUMS, which
-# must check out; and no build folder may show in them.
+# What is shipped depends on the source only. This source tree is built twice, in fresh,
+# differently named folders: once as a git checkout, and once as the source package that this
+# build makes, unpacked where there is no git. Both must give the same bytes for the plug-in DLL,
+# the zip and the installer, and no build folder may show in them. The checkout's build must make
+# the source package (the same bytes again from a third build folder) holding exactly the files
+# it built; each SHA256SUMS must list exactly the packages beside it and check out. Then, in the
+# second build, a newer source date and partial builds: SHA256SUMS never names a package that is
+# missing or has changed.
 #   reproducible-test.sh SOURCE WORK TOOLCHAIN VERSION SDK
-# Builds only the targets the packages need, two jobs at a time, on the SDK at SDK; WORK is
-# removed at the end.
+# The checkout is a commit, in a repository of its own in WORK, of the tree as it is (changes not
+# yet committed included), dated as the tree's own commit. Builds only the targets the packages
+# need, two jobs at a time, on the SDK at SDK; WORK is removed at the end.
 set -u
 source=$1
 work=$2
@@ -14,7 +20,7 @@ sdk=$5
 
 . "$(dirname "$0")/checks.sh"
 
-# Both builds share one Wine prefix for their build-time tools; its server ends by itself.
+# The builds share one Wine prefix for their build-time tools; its server ends by itself.
 prefix=$work/wineprefix
 finish() {
     if [ -d "$prefix" ]; then
@@ -27,33 +33,81 @@ trap 'exit 1' INT TERM
 
 rm -rf "$work"
 mkdir -p "$work"
+checkout=$work/checkout
+unpacked=$work/unpacked-source/Jestomat-$version
 first=$work/first
 second=$work/second-build-folder
-for dir in "$first" "$second"; do
-    start=$(date +%s)
-    if ! cmake -S "$source" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DJESTOMAT_WINEPREFIX="$prefix" \
-        -DVST3_SDK_ROOT="$sdk" >"$work/log" 2>&1 ||
-        ! cmake --build "$dir" -j2 --target checksums >>"$work/log" 2>&1; then
-        tail -n 40 "$work/log"
-        echo "FAIL: build in $dir"
-        exit 1
-    fi
-    echo "built in $dir in $(($(date +%s) - start)) s"
-done
-
+third=$work/third
 dll=Jestomat.vst3/Contents/x86_64-win/Jestomat.vst3
 zip=Jestomat-$version-win64.zip
 setup=Jestomat-$version-win64-setup.exe
-for artefact in "$dll" "$zip" "$setup" SHA256SUMS; do
-    check "$artefact is byte-identical" cmp "$first/$artefact" "$second/$artefact"
+src=Jestomat-$version-src.tar.xz
+
+# The tree's files (tracked and new, ignored ones aside), committed at its commit's time.
+if [ "$(git -C "$source" rev-parse --show-toplevel 2>/dev/null)" = "$(cd "$source" && pwd -P)" ]
+then
+    epoch=$(git -C "$source" log -1 --format=%ct)
+    git -C "$source" ls-files -z --cached --others --exclude-standard |
+        tar -C "$source" --null -T - --ignore-failed-read -cf - 2>>"$work/log"
+else
+    epoch=$(stat -c %Y "$source/CMakeLists.txt")
+    tar -C "$source" --exclude=./build --exclude='./build-*' -cf - .
+fi | { mkdir -p "$checkout" && tar -C "$checkout" -xf -; }
+git -C "$checkout" -c init.defaultBranch=main init -q &&
+    git -C "$checkout" add -A &&
+    GIT_AUTHOR_DATE="@$epoch +0000" GIT_COMMITTER_DATE="@$epoch +0000" \
+        git -C "$checkout" -c user.name=Jestomat -c user.email=tests@jestomat.invalid \
+        commit -q -m "The tree under test" ||
+    {
+        echo "FAIL: cannot commit the tree in $checkout"
+        exit 1
+    }
+
+# build SOURCE FOLDER TARGET [LOG]: configures and builds TARGET; the output goes to LOG.
+build() {
+    log=${4:-$work/log}
+    start=$(date +%s)
+    if ! cmake -S "$1" -B "$2" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DJESTOMAT_WINEPREFIX="$prefix" \
+        -DVST3_SDK_ROOT="$sdk" >"$log" 2>&1 ||
+        ! cmake --build "$2" -j2 --target "$3" >>"$log" 2>&1; then
+        tail -n 40 "$log"
+        echo "FAIL: building $3 in $2"
+        exit 1
+    fi
+    echo "built $3 in $2 in $(($(date +%s) - start)) s"
+}
+listed() { cut -d' ' -f3 "$1/SHA256SUMS" | sort; }
+names() { printf '%s\n' "$@" | sort; }
+checks_out() { (cd "$1" && sha256sum -c --strict --quiet SHA256SUMS); }
+
+echo "== The checkout =="
+build "$checkout" "$first" checksums
+check "the source package $src is made" test -s "$first/$src"
+build "$checkout" "$third" source_package
+check "  ... with the same bytes in another build folder" cmp "$first/$src" "$third/$src"
+mkdir -p "$unpacked"
+check "it unpacks into one folder, Jestomat-$version" sh -c \
+    'xz -dc "$1" | tar -C "$2/.." -xf - && test "$(ls -A "$2/..")" = "Jestomat-$3"' \
+    sh "$first/$src" "$unpacked" "$version"
+check "  ... holding exactly the files built" diff -r --exclude=.git "$checkout" "$unpacked"
+check "SHA256SUMS lists the zip, the installer and the source package" \
+    test "$(listed "$first")" = "$(names "$zip" "$setup" "$src")"
+check "  ... which check out with sha256sum -c" checks_out "$first"
+
+echo "== The unpacked source package, no git =="
+build "$unpacked" "$second" checksums "$work/second.log"
+check "the build says it makes no source package outside a checkout" \
+    grep -q "Source package $src not made: .* is not a git checkout of its own" "$work/second.log"
+check "  ... and makes none" test ! -e "$second/$src"
+for artefact in "$dll" "$zip" "$setup"; do
+    check "$artefact is byte-identical to the checkout's" cmp "$first/$artefact" "$second/$artefact"
 done
-check "SHA256SUMS lists the zip and the installer" \
-    test "$(cut -d' ' -f3 "$first/SHA256SUMS" | sort)" = "$(printf '%s\n' "$zip" "$setup" | sort)"
-check "SHA256SUMS checks out with sha256sum -c" \
-    sh -c 'cd "$1" && sha256sum -c --strict SHA256SUMS' sh "$first"
 check "the bundles are identical, file for file" \
     diff -r "$first/Jestomat.vst3" "$second/Jestomat.vst3"
+check "SHA256SUMS is the checkout's, without the source package" \
+    sh -c 'grep -v "  $1\$" "$2/SHA256SUMS" | cmp -s - "$3/SHA256SUMS"' sh "$src" "$first" "$second"
+check "  ... and checks out" checks_out "$second"
 
 # No path of the build machine, in ASCII or UTF-16, in what is shipped (the zip's and the
 # installer's own bytes, and the DLL and the bundle's files they hold).
@@ -65,5 +119,33 @@ leaks() {
 }
 check "no build or source path in the DLL, the bundle, the zip or the installer" \
     test -z "$(find "$first/Jestomat.vst3" -type f | while read -r f; do leaks "$f"; done; leaks "$first/$zip" "$first/$setup")"
+
+echo "== A newer source date, then partial builds =="
+# A new commit moves the source date, and the next build configures again. CMake's Makefiles
+# then delete the outputs of rules whose commands changed, the installer's among them, whatever
+# target is built.
+lists_only_what_is_there() { test ! -e "$1/SHA256SUMS" || checks_out "$1"; }
+touch -d "@$((epoch + 3600))" "$unpacked/CMakeLists.txt"
+if cmake --build "$second" --target Jestomat >"$work/log" 2>&1; then
+    check "building the plug-in alone configures again and drops the installer" \
+        test ! -e "$second/$setup"
+    check "  ... SHA256SUMS names no package that is missing or has changed" \
+        lists_only_what_is_there "$second"
+else
+    tail -n 40 "$work/log"
+    check "building the plug-in alone after a newer source date" false
+fi
+if cmake --build "$second" --target package_zip >"$work/log" 2>&1; then
+    check "then the zip alone: it is packed again, with the new date" \
+        sh -c '! cmp -s "$1" "$2"' sh "$first/$zip" "$second/$zip"
+    check "  ... SHA256SUMS names no package that is missing or has changed" \
+        lists_only_what_is_there "$second"
+else
+    tail -n 40 "$work/log"
+    check "building the zip alone after a newer source date" false
+fi
+build "$unpacked" "$second" checksums
+check "a full build lists both packages again" test "$(listed "$second")" = "$(names "$zip" "$setup")"
+check "  ... and they check out" checks_out "$second"
 
 checks_summary

@@ -55,6 +55,15 @@ TEST(ProcessAllocations, CounterSeesTheHeap)
     auto owned = std::make_unique<int>(1);
     sink = owned.get();
     EXPECT_GE(allocationCount() - beforeNew, 1u) << "operator new";
+
+    struct alignas(64) CacheLine
+    {
+        char bytes[64];
+    };
+    const std::uint64_t beforeAligned = allocationCount();
+    auto aligned = std::make_unique<CacheLine>();
+    sink = aligned.get();
+    EXPECT_GE(allocationCount() - beforeAligned, 1u) << "aligned operator new";
 }
 
 TEST(ProcessAllocations, NoneIn32BitBlocks)
