@@ -42,6 +42,8 @@ if(WIN32)
     # The licence and the notice travel inside the bundle, so that every copy of the plug-in
     # carries them, whether it came from the zip or the installer.
     set(JESTOMAT_SOURCE_PACKAGE_NAME "Jestomat-${PROJECT_VERSION}-src.tar.xz")
+    # configure_file turns the template's own line ends into CR LF, not those of a value.
+    string(REPLACE "\n" "\r\n" JESTOMAT_NOTICE_SDK_COMMITS "${JESTOMAT_VST3_SDK_COMMIT_LINES}")
     configure_file("${PROJECT_SOURCE_DIR}/packaging/NOTICE.txt.in"
         "${CMAKE_BINARY_DIR}/NOTICE.txt" @ONLY NEWLINE_STYLE CRLF)
     set(JESTOMAT_LICENCE_FILES "${_resources}/LICENSE" "${_resources}/NOTICE.txt")
