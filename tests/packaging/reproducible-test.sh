@@ -47,12 +47,16 @@ src=Jestomat-$version-src.tar.xz
 if [ "$(git -C "$source" rev-parse --show-toplevel 2>/dev/null)" = "$(cd "$source" && pwd -P)" ]
 then
     epoch=$(git -C "$source" log -1 --format=%ct)
-    git -C "$source" ls-files -z --cached --others --exclude-standard |
-        tar -C "$source" --null -T - --ignore-failed-read -cf - 2>>"$work/log"
+    tree_files() {
+        git -C "$source" ls-files -z --cached --others --exclude-standard |
+            tar -C "$source" --null -T - --ignore-failed-read -cf - 2>>"$work/log"
+    }
 else
     epoch=$(stat -c %Y "$source/CMakeLists.txt")
-    tar -C "$source" --exclude=./build --exclude='./build-*' -cf - .
-fi | { mkdir -p "$checkout" && tar -C "$checkout" -xf -; }
+    tree_files() { tar -C "$source" --exclude=./build --exclude='./build-*' -cf - .; }
+fi
+mkdir -p "$checkout"
+tree_files | tar -C "$checkout" -xf -
 git -C "$checkout" -c init.defaultBranch=main init -q &&
     git -C "$checkout" add -A &&
     GIT_AUTHOR_DATE="@$epoch +0000" GIT_COMMITTER_DATE="@$epoch +0000" \
