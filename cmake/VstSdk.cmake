@@ -7,14 +7,13 @@
 #   vst3sdk_moduleinfo - the SDK's reader of moduleinfo.json, the one hosts use (tests only)
 # VST3_SDK_ROOT names the SDK; the project's scripts find or fetch one (scripts/vst3sdk.sh).
 
-file(STRINGS "${PROJECT_SOURCE_DIR}/cmake/vst3sdk-pin.txt" _pinned_version REGEX "^version ")
-string(REPLACE "version " "" JESTOMAT_VST3_SDK_VERSION "${_pinned_version}")
-# Where the release comes from, for the notice that the packages carry: the repository, the tag,
-# and one line per commit (the repository itself is the folder ".").
-file(STRINGS "${PROJECT_SOURCE_DIR}/cmake/vst3sdk-pin.txt" _pin REGEX "^(url|tag|commit) ")
+# The pinned release: JESTOMAT_VST3_SDK_VERSION, and where it comes from, for the notice that the
+# packages carry: JESTOMAT_VST3_SDK_URL, JESTOMAT_VST3_SDK_TAG and one line per commit (the
+# repository itself is the folder ".").
+file(STRINGS "${PROJECT_SOURCE_DIR}/cmake/vst3sdk-pin.txt" _pin REGEX "^(version|url|tag|commit) ")
 set(_commit_lines "")
 foreach(_line IN LISTS _pin)
-    if(_line MATCHES "^(url|tag) (.+)$")
+    if(_line MATCHES "^(version|url|tag) (.+)$")
         string(TOUPPER "${CMAKE_MATCH_1}" _key)
         set(JESTOMAT_VST3_SDK_${_key} "${CMAKE_MATCH_2}")
     elseif(_line MATCHES "^commit ([^ ]+) ([0-9a-f]+)$")

@@ -3,10 +3,11 @@
 # fetches it (VST3_SDK_ROOT, VST3_SDK_ARCHIVE or a clone). First the cross build of the plug-in,
 # its tools and tests. Then the portable code, built natively on the same SDK: its unit tests
 # under AddressSanitizer with UndefinedBehaviorSanitizer, under ThreadSanitizer and in a plain
-# build with the system compiler, then each fuzzer for a bounded time (JESTOMAT_FUZZ_SECONDS, 60 by default). Then the main run, inside one
-# virtual X display: CTest of the cross build, with the Windows programs (Steinberg's validator
-# among them) under Wine; then the results of Steinberg's tools on the bundle and a host's scan of
-# the plug-in timed against an empty module and Steinberg's sample plug-in (printed, not checked).
+# build with the system compiler, then each fuzzer for a bounded time (JESTOMAT_FUZZ_SECONDS, 60
+# by default). Then the main run, inside one virtual X display: CTest of the cross build, with the
+# Windows programs (Steinberg's validator among them) under Wine; then the results of Steinberg's
+# tools on the bundle and a host's scan of the plug-in timed against an empty module and
+# Steinberg's sample plug-in (printed, not checked).
 # Failures of the other runs are repeated after the main run's summary.
 set -eu
 . "$(dirname "$0")/common.sh"

@@ -129,25 +129,22 @@ echo "== A newer source date, then partial builds =="
 # then delete the outputs of rules whose commands changed, the installer's among them, whatever
 # target is built.
 lists_only_what_is_there() { test ! -e "$1/SHA256SUMS" || checks_out "$1"; }
+partial_build() {
+    cmake --build "$second" --target "$1" >"$work/log" 2>&1 || {
+        tail -n 40 "$work/log"
+        return 1
+    }
+}
 touch -d "@$((epoch + 3600))" "$unpacked/CMakeLists.txt"
-if cmake --build "$second" --target Jestomat >"$work/log" 2>&1; then
-    check "building the plug-in alone configures again and drops the installer" \
-        test ! -e "$second/$setup"
-    check "  ... SHA256SUMS names no package that is missing or has changed" \
-        lists_only_what_is_there "$second"
-else
-    tail -n 40 "$work/log"
-    check "building the plug-in alone after a newer source date" false
-fi
-if cmake --build "$second" --target package_zip >"$work/log" 2>&1; then
-    check "then the zip alone: it is packed again, with the new date" \
-        sh -c '! cmp -s "$1" "$2"' sh "$first/$zip" "$second/$zip"
-    check "  ... SHA256SUMS names no package that is missing or has changed" \
-        lists_only_what_is_there "$second"
-else
-    tail -n 40 "$work/log"
-    check "building the zip alone after a newer source date" false
-fi
+check "building the plug-in alone after a newer source date" partial_build Jestomat
+check "  ... configures again and drops the installer" test ! -e "$second/$setup"
+check "  ... SHA256SUMS names no package that is missing or has changed" \
+    lists_only_what_is_there "$second"
+check "then the zip alone" partial_build package_zip
+check "  ... packs it again, with the new date" \
+    sh -c '! cmp -s "$1" "$2"' sh "$first/$zip" "$second/$zip"
+check "  ... SHA256SUMS names no package that is missing or has changed" \
+    lists_only_what_is_there "$second"
 build "$unpacked" "$second" checksums
 check "a full build lists both packages again" test "$(listed "$second")" = "$(names "$zip" "$setup")"
 check "  ... and they check out" checks_out "$second"
