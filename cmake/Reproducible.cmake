@@ -13,7 +13,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/GitCheckout.cmake)
 jestomat_git_checkout(_checkout "${PROJECT_SOURCE_DIR}")
 set(JESTOMAT_SOURCE_COMMIT "")
 if(_checkout)
-    execute_process(COMMAND "${JESTOMAT_GIT}" -C "${PROJECT_SOURCE_DIR}" log -1 --format=%H:%ct
+    # A signature check that the user's configuration asks for would print before the format.
+    execute_process(COMMAND "${JESTOMAT_GIT}" -C "${PROJECT_SOURCE_DIR}" -c log.showSignature=false
+            log -1 --format=%H:%ct
         OUTPUT_VARIABLE _head OUTPUT_STRIP_TRAILING_WHITESPACE
         RESULT_VARIABLE _git_result ERROR_QUIET)
     if(_git_result EQUAL 0 AND _head MATCHES "^([0-9a-f]+):([0-9]+)$")

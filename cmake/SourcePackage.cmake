@@ -10,7 +10,9 @@
 # built are exactly that commit's: from a git checkout of its own, with no modified, staged or
 # untracked file (ignored files aside) and still at COMMIT. Otherwise it is not made, an earlier
 # one is removed, and the build goes on with the binary packages. The same commit always gives
-# the same bytes: git writes every entry with the commit's time, and xz runs on one thread.
+# the same bytes: git writes every entry with the commit's time, and xz runs on one thread. The
+# settings that change what git archive writes (line ends, file modes) are fixed here, so that a
+# user's own git configuration does not change the package.
 include("${CMAKE_CURRENT_LIST_DIR}/GitCheckout.cmake")
 get_filename_component(_name "${OUTPUT}" NAME)
 
@@ -77,7 +79,8 @@ if(EXISTS "${OUTPUT}" AND EXISTS "${STATE}")
 endif()
 
 execute_process(
-    COMMAND "${JESTOMAT_GIT}" -C "${SOURCE}" archive --format=tar "--prefix=${PREFIX}/" "${COMMIT}"
+    COMMAND "${JESTOMAT_GIT}" -C "${SOURCE}" -c core.autocrlf=false -c core.eol=lf
+        -c tar.umask=0002 archive --format=tar "--prefix=${PREFIX}/" "${COMMIT}"
     COMMAND "${XZ}" -6 -T1 -c
     OUTPUT_FILE "${OUTPUT}.new"
     RESULTS_VARIABLE _results)

@@ -10,12 +10,17 @@
 # Steinberg's sample plug-in (printed, not checked).
 # Failures of the other runs are repeated after the main run's summary.
 set -eu
+# The tests read the tools' messages, and Wine takes its locale from here: every run gets the
+# same one, whatever the user's.
+export LC_ALL=C.UTF-8
 . "$(dirname "$0")/common.sh"
 
 prepare
-# The build only reads the SDK's folder; checked at the end.
-untouched=$build/sdk-untouched.stamp
-touch "$untouched"
+# The build only reads the SDK's folder: every file's size and time, compared at the end (not
+# against the clock, which may be behind the SDK's own dates).
+sdk_listing() { find "$sdk" -printf '%s %T@ %P\n' | LC_ALL=C sort -k3; }
+untouched=$build/sdk-listing.txt
+sdk_listing >"$untouched"
 configure_and_build
 
 native=$build/native
@@ -79,10 +84,11 @@ xvfb-run -a -s "-screen 0 1920x1080x24" sh -c '
     with_wine main_run "$@"
 ' test.sh "$@" || status=$?
 
-changed=$(find "$sdk" -newer "$untouched" | head -n 5)
+changed=$(sdk_listing | diff "$untouched" - | sed -n 's/^[<>] [^ ]* [^ ]* //p' | uniq |
+    head -n 5)
 if [ -n "$changed" ]; then
     echo "The build wrote into the SDK's folder $sdk:" >&2
-    printf '  %s\n' $changed >&2
+    echo "$changed" | sed 's/^/  /' >&2
     failed="$failed sdk-folder"
 fi
 if [ -n "$failed" ]; then

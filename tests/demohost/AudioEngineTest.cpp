@@ -32,8 +32,8 @@ protected:
 
     DemoHost::Take waitForRecording(DemoHost::AudioEngine& engine)
     {
-        EXPECT_TRUE(
-            TestHost::pumpMessagesUntil([&engine] { return engine.recordingDone(); }, 10000));
+        EXPECT_TRUE(TestHost::pumpMessagesUntil([&engine] { return engine.recordingDone(); },
+                                                TestHost::kPatientWaitMilliseconds));
         return engine.takeRecording();
     }
 };
@@ -60,11 +60,16 @@ TEST_F(AudioEngineTest, WithoutAClickTheToneComesThroughUntouched)
 
 TEST_F(AudioEngineTest, AClickInTheEditorPutsOneWholeHitInTheRecording)
 {
-    const size_t frames = static_cast<size_t>(1.3 * kSampleRate);
+    // Room for the 0.82 s hit even when the click reaches the processor two seconds late, as it
+    // may on a machine busy with other tests.
+    const size_t frames = static_cast<size_t>(3.0 * kSampleRate);
     DemoHost::AudioEngine engine(plugin->processor(), settings(), frames);
     engine.start();
     engine.record(frames);
-    TestHost::pumpMessagesFor(100); // the recording opens on the tone alone
+    // The click follows the recording's first block, so that the recording opens on the tone
+    // alone however late the audio thread starts.
+    ASSERT_TRUE(TestHost::pumpMessagesUntil([&engine] { return engine.recordingStarted(); },
+                                            TestHost::kPatientWaitMilliseconds));
     const HWND editor = editorWindow();
     DemoHost::clickAt(editor,
                       DemoHost::controlCentre(Jestomat::kControlRimshot, clientSize(editor)));

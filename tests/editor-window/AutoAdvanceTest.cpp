@@ -138,8 +138,9 @@ TEST_F(AutoAdvance, TheWindowsOwnTimerDrivesIt)
 {
     startFifteenSeconds();
     clock->set(start + 3000);
-    // No tick sent by hand: timer 1 delivers one within 100 ms.
-    EXPECT_TRUE(TestHost::pumpMessagesUntil([&] { return shown().punchline; }, 2000));
+    // No tick sent by hand: timer 1 delivers one every 100 ms.
+    EXPECT_TRUE(TestHost::pumpMessagesUntil([&] { return shown().punchline; },
+                                            TestHost::kPatientWaitMilliseconds));
     EXPECT_EQ(dirtyCount(), 2u);
 }
 

@@ -114,7 +114,8 @@ TEST_F(EditorTest, LeavingTheWindowClearsTheHoveredLook)
     ASSERT_EQ(hex(fillColour()), hex(kButtonHover));
     // The system reports the pointer leaving (WM_MOUSELEAVE), as the move asked it to.
     TestHost::parkPointer();
-    EXPECT_TRUE(TestHost::pumpMessagesUntil([&] { return fillColour() == kButton; }, 3000))
+    EXPECT_TRUE(TestHost::pumpMessagesUntil([&] { return fillColour() == kButton; },
+                                            TestHost::kPatientWaitMilliseconds))
         << "still " << hex(fillColour());
 }
 

@@ -90,11 +90,12 @@ TEST_F(EditorWhileProcessing, OpensClosesAndReopensWithAutoAdvanceOn)
 
     // Open: the punchline shows 3 s after the clock started, the next joke after 15 s.
     clock.advance(3000);
-    EXPECT_TRUE(TestHost::pumpMessagesUntil([&] { return shown(*instance).punchline; }, 2000));
+    EXPECT_TRUE(TestHost::pumpMessagesUntil([&] { return shown(*instance).punchline; },
+                                            TestHost::kPatientWaitMilliseconds));
     EXPECT_EQ(shown(*instance).joke, kStartJoke);
     clock.advance(12000);
-    EXPECT_TRUE(
-        TestHost::pumpMessagesUntil([&] { return shown(*instance).joke != kStartJoke; }, 2000));
+    EXPECT_TRUE(TestHost::pumpMessagesUntil([&] { return shown(*instance).joke != kStartJoke; },
+                                            TestHost::kPatientWaitMilliseconds));
     const Shown dealt = shown(*instance);
     EXPECT_FALSE(dealt.punchline);
 
@@ -112,7 +113,8 @@ TEST_F(EditorWhileProcessing, OpensClosesAndReopensWithAutoAdvanceOn)
     TestHost::pumpMessagesFor(300);
     EXPECT_EQ(shown(*instance), dealt) << "the reveal waits 3 s from the reopening";
     clock.advance(500);
-    EXPECT_TRUE(TestHost::pumpMessagesUntil([&] { return shown(*instance).punchline; }, 2000));
+    EXPECT_TRUE(TestHost::pumpMessagesUntil([&] { return shown(*instance).punchline; },
+                                            TestHost::kPatientWaitMilliseconds));
     EXPECT_EQ(view->removed(), kResultOk);
     view = nullptr;
 
@@ -122,8 +124,8 @@ TEST_F(EditorWhileProcessing, OpensClosesAndReopensWithAutoAdvanceOn)
     ASSERT_EQ(frame.attach(*view), kResultOk);
     EXPECT_EQ(frame.countChildren(kEditorClass), 1);
     clock.advance(15000);
-    EXPECT_TRUE(
-        TestHost::pumpMessagesUntil([&] { return shown(*instance).joke != dealt.joke; }, 2000));
+    EXPECT_TRUE(TestHost::pumpMessagesUntil([&] { return shown(*instance).joke != dealt.joke; },
+                                            TestHost::kPatientWaitMilliseconds));
     EXPECT_EQ(view->removed(), kResultOk);
     EXPECT_EQ(frame.countChildren(kEditorClass), 0);
     view = nullptr;

@@ -4,6 +4,8 @@
 # Every binary must import system DLLs only (the C++ runtime, libgcc and winpthread are linked
 # in statically), and the plug-in must export exactly GetPluginFactory, InitDll and ExitDll.
 set -u
+# objdump's headings are read below, in English.
+export LC_ALL=C
 objdump=$1
 shift
 plugin=$1

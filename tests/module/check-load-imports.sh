@@ -4,6 +4,8 @@
 # The screen-reader libraries (oleacc, oleaut32) are loaded only when a reader asks, so they must
 # not be in the DLL's import table: every host's scanner would load them with the plug-in.
 set -u
+# objdump's headings are read below, in English.
+export LC_ALL=C
 objdump=$1
 plugin=$2
 

@@ -9,8 +9,9 @@
 # missing or has changed.
 #   reproducible-test.sh SOURCE WORK TOOLCHAIN VERSION SDK
 # The checkout is a commit, in a repository of its own in WORK, of the tree as it is (changes not
-# yet committed included), dated as the tree's own commit. Builds only the targets the packages
-# need, two jobs at a time, on the SDK at SDK; WORK is removed at the end.
+# yet committed included), dated two days before the tree's own commit: a release is built long
+# after its last commit, and nothing here may depend on how long. Builds only the targets the
+# packages need, two jobs at a time, on the SDK at SDK; WORK is removed at the end.
 set -u
 source=$1
 work=$2
@@ -43,10 +44,15 @@ zip=Jestomat-$version-win64.zip
 setup=Jestomat-$version-win64-setup.exe
 src=Jestomat-$version-src.tar.xz
 
-# The tree's files (tracked and new, ignored ones aside), committed at its commit's time.
+# The dates under test are this script's own: a source date from the environment would replace
+# them, and the user's git settings (signing, hooks) must not reach the repository made here.
+unset SOURCE_DATE_EPOCH GIT_DIR GIT_WORK_TREE GIT_INDEX_FILE
+own_git() { GIT_CONFIG_NOSYSTEM=1 GIT_CONFIG_GLOBAL=/dev/null git "$@"; }
+
+# The tree's files (tracked and new, ignored ones aside), committed two days before its commit.
 if [ "$(git -C "$source" rev-parse --show-toplevel 2>/dev/null)" = "$(cd "$source" && pwd -P)" ]
 then
-    epoch=$(git -C "$source" log -1 --format=%ct)
+    epoch=$(git -C "$source" -c log.showSignature=false log -1 --format=%ct)
     tree_files() {
         git -C "$source" ls-files -z --cached --others --exclude-standard |
             tar -C "$source" --null -T - --ignore-failed-read -cf - 2>>"$work/log"
@@ -55,12 +61,13 @@ else
     epoch=$(stat -c %Y "$source/CMakeLists.txt")
     tree_files() { tar -C "$source" --exclude=./build --exclude='./build-*' -cf - .; }
 fi
+epoch=$((epoch - 2 * 86400))
 mkdir -p "$checkout"
 tree_files | tar -C "$checkout" -xf -
-git -C "$checkout" -c init.defaultBranch=main init -q &&
-    git -C "$checkout" add -A &&
+own_git -C "$checkout" -c init.defaultBranch=main init -q &&
+    own_git -C "$checkout" add -A &&
     GIT_AUTHOR_DATE="@$epoch +0000" GIT_COMMITTER_DATE="@$epoch +0000" \
-        git -C "$checkout" -c user.name=Jestomat -c user.email=tests@jestomat.invalid \
+        own_git -C "$checkout" -c user.name=Jestomat -c user.email=tests@jestomat.invalid \
         commit -q -m "The tree under test" ||
     {
         echo "FAIL: cannot commit the tree in $checkout"
@@ -114,11 +121,16 @@ check "SHA256SUMS is the checkout's, without the source package" \
 check "  ... and checks out" checks_out "$second"
 
 # No path of the build machine, in ASCII or UTF-16, in what is shipped (the zip's and the
-# installer's own bytes, and the DLL and the bundle's files they hold).
+# installer's own bytes, and the DLL and the bundle's files they hold). A path counts only where
+# it begins: a source folder /src must not match the runtime's ./winpthreads/src/thread.c.
+whole_path() {
+    printf '(^|[^[:alnum:]._/-])%s' "$(printf '%s' "$1" | sed 's/[][\\.^$*+?(){}|]/\\&/g')"
+}
 leaks() {
     for f in "$@"; do
-        { strings -a "$f"; strings -a -el "$f"; } | grep -F -e "$work" -e "$source" \
-            -e "$(printf 'Z:%s' "$work" | tr '/' '\\')" -e "$(printf 'Z:%s' "$source" | tr '/' '\\')"
+        { strings -a "$f"; strings -a -el "$f"; } | grep -E -e "$(whole_path "$work")" \
+            -e "$(whole_path "$source")" -e "$(whole_path "Z:$(echo "$work" | tr '/' '\\')")" \
+            -e "$(whole_path "Z:$(echo "$source" | tr '/' '\\')")"
     done
 }
 check "no build or source path in the DLL, the bundle, the zip or the installer" \
@@ -135,7 +147,13 @@ partial_build() {
         return 1
     }
 }
-touch -d "@$((epoch + 3600))" "$unpacked/CMakeLists.txt"
+# The new date must be later than the build folder's files, or make would not configure again:
+# it is now, as for a commit made after the last build, and later than the old source date
+# whatever the clock says (a clock behind it gets a date in the future).
+touch "$unpacked/CMakeLists.txt"
+if [ "$(stat -c %Y "$unpacked/CMakeLists.txt")" -le "$epoch" ]; then
+    touch -d "@$((epoch + 3600))" "$unpacked/CMakeLists.txt"
+fi
 check "building the plug-in alone after a newer source date" partial_build Jestomat
 check "  ... configures again and drops the installer" test ! -e "$second/$setup"
 check "  ... SHA256SUMS names no package that is missing or has changed" \

@@ -14,6 +14,9 @@ work=$2
 trap 'rm -rf "$work"' EXIT
 trap 'exit 1' INT TERM
 rm -rf "$work"
+# Git reads only what this test gives it, not the settings of the user running it.
+export GIT_CONFIG_NOSYSTEM=1 GIT_CONFIG_GLOBAL=/dev/null
+unset GIT_DIR GIT_WORK_TREE GIT_INDEX_FILE
 repo=$work/repo
 out=$work/out
 mkdir -p "$repo/src" "$out"
@@ -59,6 +62,12 @@ mkdir -p "$repo/build"
 echo object >"$repo/build/main.o"
 check "an ignored file (a build's output) does not stop it" make_package "$out/c"
 check "  ... nor change it" cmp -s "$out/a/demo-src.tar.xz" "$out/c/demo-src.tar.xz"
+# Settings with which git archive would write CR LF line ends and other file modes.
+printf '[core]\n\tautocrlf = true\n[tar]\n\tumask = 0077\n' >"$work/user-gitconfig"
+with_user_settings() { (export GIT_CONFIG_GLOBAL="$work/user-gitconfig" && "$@"); }
+check "a user's git settings (line ends, file modes) do not stop it" \
+    with_user_settings make_package "$out/e"
+check "  ... nor change it" cmp -s "$out/a/demo-src.tar.xz" "$out/e/demo-src.tar.xz"
 
 # refused CASE SETUP UNDO: with SETUP applied, a package and a checksum list made before are
 # removed, the step still succeeds and says why; UNDO restores the clean checkout.

@@ -16,6 +16,8 @@ mkdir -p "$work"
 trap 'rm -rf "$work"' EXIT
 trap 'exit 1' INT TERM
 
+# git's messages are checked below, in English.
+export LC_ALL=C
 # Git reads only this test's configuration: local repositories stand in for Steinberg's (serve_from
 # names their folder), submodules included. The SDK variables of the calling run do not apply.
 export GIT_CONFIG_NOSYSTEM=1 GIT_CONFIG_GLOBAL="$work/gitconfig"

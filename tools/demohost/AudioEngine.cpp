@@ -110,6 +110,7 @@ void AudioEngine::recordBlock(int frames)
     std::copy_n(block.output(0), count, recording.left.begin() + recordPosition);
     std::copy_n(block.output(1), count, recording.right.begin() + recordPosition);
     recordPosition += count;
+    recordBegun.store(true, std::memory_order_release);
     if (recordPosition == recordTarget)
         recordFinished.store(true, std::memory_order_release);
 }

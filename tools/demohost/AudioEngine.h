@@ -42,6 +42,8 @@ public:
     // Records the next `frames` frames (up to the capacity), from the start of the next block.
     // One recording per engine.
     void record(size_t frames);
+    // Whether the audio thread has recorded its first block.
+    bool recordingStarted() const { return recordBegun.load(std::memory_order_acquire); }
     bool recordingDone() const { return recordFinished.load(std::memory_order_acquire); }
     // The recording, once done; empty before.
     Take takeRecording();
@@ -65,6 +67,7 @@ private:
 
     std::atomic<bool> running{false};
     std::atomic<size_t> recordRequest{0};
+    std::atomic<bool> recordBegun{false};
     std::atomic<bool> recordFinished{false};
     std::atomic<int> hits{0};
     std::atomic<float> peak{0.0f};

@@ -16,6 +16,10 @@ void pumpMessages();
 // at least every 10 ms while the queue is empty, for conditions that other threads make true.
 bool pumpMessagesUntil(const std::function<bool()>& done, DWORD timeoutMilliseconds);
 
+// A bound for waits on what normally takes milliseconds (a timer's tick, a message from the
+// system), generous for a machine busy with other tests: the wait ends as soon as it holds.
+constexpr DWORD kPatientWaitMilliseconds = 30000;
+
 // Keeps dispatching for the given time.
 void pumpMessagesFor(DWORD milliseconds);
 
