@@ -1,6 +1,7 @@
 # Finishes the Jestomat.vst3 bundle after the plug-in is linked: the Resources the hosts read,
-# generated from the built plug-in itself, the licence and the notice of where the source is, and
-# the folder icon Explorer shows. Then packs it for Windows users (cmake/Packages.cmake).
+# generated from the built plug-in itself, the licence, the notice of where the source is and the
+# notice of the third-party code inside, and the folder icon Explorer shows. Then packs it for
+# Windows users (cmake/Packages.cmake).
 if(WIN32)
     # moduleinfo.json, written by the SDK's moduleinfotool from the built plug-in and its
     # snapshots, and checked by the same tool before it goes into the bundle: a file that the tool
@@ -46,8 +47,7 @@ if(WIN32)
     string(REPLACE "\n" "\r\n" JESTOMAT_NOTICE_SDK_COMMITS "${JESTOMAT_VST3_SDK_COMMIT_LINES}")
     configure_file("${PROJECT_SOURCE_DIR}/packaging/NOTICE.txt.in"
         "${CMAKE_BINARY_DIR}/NOTICE.txt" @ONLY NEWLINE_STYLE CRLF)
-    set(JESTOMAT_LICENCE_FILES "${_resources}/LICENSE" "${_resources}/NOTICE.txt")
-    add_custom_command(OUTPUT ${JESTOMAT_LICENCE_FILES}
+    add_custom_command(OUTPUT "${_resources}/LICENSE" "${_resources}/NOTICE.txt"
         COMMAND ${CMAKE_COMMAND} -E make_directory "${_resources}"
         COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/LICENSE" "${_resources}/LICENSE"
         COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_BINARY_DIR}/NOTICE.txt"
@@ -55,6 +55,9 @@ if(WIN32)
         DEPENDS "${PROJECT_SOURCE_DIR}/LICENSE" "${CMAKE_BINARY_DIR}/NOTICE.txt"
         COMMENT "Putting the licence and the notice into the bundle"
         VERBATIM)
+    include(cmake/ThirdPartyNotices.cmake)
+    set(JESTOMAT_LICENCE_FILES "${_resources}/LICENSE" "${_resources}/NOTICE.txt"
+        "${JESTOMAT_THIRD_PARTY_NOTICES}")
 
     add_custom_target(bundle ALL DEPENDS "${_resources}/moduleinfo.json" "${_icon}"
         "${JESTOMAT_WIZARD_BITMAP}" "${JESTOMAT_BUNDLE_DIR}/desktop.ini" ${JESTOMAT_LICENCE_FILES})

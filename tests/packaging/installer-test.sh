@@ -127,6 +127,8 @@ check "silent install exits with 0" run "$installer" /S
 check "the installed bundle is the built one, file for file" same_tree "$bundle" "$installed"
 check "the licence and the notice are installed in it" \
     test -s "$installed/Contents/Resources/LICENSE" -a -s "$installed/Contents/Resources/NOTICE.txt"
+check "  ... and the third-party notice" \
+    test -s "$installed/Contents/Resources/THIRD-PARTY-NOTICES.txt"
 check "the installed DLL is byte-identical to the built one" \
     cmp -s "$bundle/Contents/x86_64-win/Jestomat.vst3" "$installed/Contents/x86_64-win/Jestomat.vst3"
 # File times are stored to the two seconds.
@@ -227,6 +229,8 @@ check "the quiet uninstall command removes the bundle, the uninstaller and the e
 check "the bundle is gone" test ! -e "$installed"
 check "  ... and the licence and the notice with it" \
     test ! -e "$installed/Contents/Resources/LICENSE" -a ! -e "$installed/Contents/Resources/NOTICE.txt"
+check "  ... and the third-party notice" \
+    test ! -e "$installed/Contents/Resources/THIRD-PARTY-NOTICES.txt"
 check "Program Files\\Zanyforge is gone with its empty folders" \
     test ! -e "$WINEPREFIX/drive_c/Program Files/Zanyforge"
 check "the other plug-in and the VST3 folder stay" test -f "$vst3/Other.vst3/Contents/other.txt"

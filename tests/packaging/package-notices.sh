@@ -57,9 +57,13 @@ sed -n 's/^commit //p' "$pin" | while read -r folder commit; do
 done >"$work/missing-commits"
 check "  ... with each commit of the pin, the repository's and the submodules'" \
     test ! -s "$work/missing-commits"
+check "the notice points to THIRD-PARTY-NOTICES.txt beside it" \
+    says "$notice" "The file THIRD-PARTY-NOTICES.txt beside this one names each of these components"
 check "INSTALL.txt names the source package" says "$work/INSTALL.txt" "source package $src."
 check "  ... and points to LICENSE and NOTICE.txt" \
     says "$work/INSTALL.txt" "Jestomat.vst3\\Contents\\Resources holds the licence (LICENSE) and a notice (NOTICE.txt)"
+check "  ... and to THIRD-PARTY-NOTICES.txt" says "$work/INSTALL.txt" \
+    "THIRD-PARTY-NOTICES.txt, in the same folder, names the other third-party code"
 
 # SHA256SUMS names the packages present and nothing else (the source package only from a clean
 # checkout), and each one checks out.
