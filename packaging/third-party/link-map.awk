@@ -1,9 +1,10 @@
 # Reads a GNU ld link map and prints what the link took from outside a folder: one line per
 # archive member included ("ARCHIVE<TAB>MEMBER") and one per object file loaded whole
-# ("OBJECT<TAB>"), with paths made absolute and free of "." and "..":
-#   awk -v own=FOLDER -f link-map.awk MAP
+# ("OBJECT<TAB>"), with paths free of "." and "..":
+#   awk -v own=FOLDER/ -f link-map.awk MAP
 # FOLDER is the build folder, whose libraries and objects are the project's own (the SDK's among
-# them); archives that gave no member are left out.
+# them), and so are those named by relative paths, which the build gives from inside it; archives
+# that gave no member are left out.
 
 function clean(path, parts, n, i, out, kept, k) {
     n = split(path, parts, "/")
@@ -25,7 +26,7 @@ function clean(path, parts, n, i, out, kept, k) {
 }
 
 function outside(path) {
-    return index(path "/", own) != 1
+    return path ~ /^\// && index(clean(path) "/", own) != 1
 }
 
 /^Archive member included to satisfy reference by file/ {
@@ -42,10 +43,13 @@ members && /^[^ \t]/ {
     at = index($0, ".a(")
     if (at == 0)
         next
-    archive = clean(substr($0, 1, at + 1))
+    archive = substr($0, 1, at + 1)
     member = substr($0, at + 3)
     member = substr(member, 1, index(member, ")") - 1)
-    if (outside(archive) && !((archive, member) in seen)) {
+    if (!outside(archive))
+        next
+    archive = clean(archive)
+    if (!((archive, member) in seen)) {
         seen[archive, member] = 1
         print archive "\t" member
     }
@@ -54,7 +58,7 @@ members && /^[^ \t]/ {
 
 /^LOAD / {
     object = substr($0, 6)
-    if (object ~ /\.(o|obj)$/ && outside(clean(object)) && !(clean(object) in loaded)) {
+    if (object ~ /\.(o|obj)$/ && outside(object) && !(clean(object) in loaded)) {
         loaded[clean(object)] = 1
         print clean(object) "\t"
     }

@@ -82,7 +82,8 @@ expected="an entry for what is not linked: libpthread.a"
 check "  ... and for an entry of a library no longer linked" \
     reports uncovered "$work/without.map" "$work/notice"
 # How the map is read: members with the reason on their own line or on the next, objects loaded
-# whole; neither the build folder's nor an archive loaded without giving a member.
+# whole; not the build's own (in its folder, or named relative to it), nor an archive loaded
+# without giving a member.
 cat >"$work/small.map" <<EOF
 Archive member included to satisfy reference by file (symbol)
 
@@ -91,11 +92,14 @@ Archive member included to satisfy reference by file (symbol)
                               /usr/lib/a/libone.a(one.o) (two)
 $build/src/libown.a(own.o)
                               $build/x.obj (own)
+../editor/libeditor.a(editor.cpp.obj)
+                              CMakeFiles/x.dir/objects.a(x.obj) (editor)
 
 Discarded input sections
 
 LOAD /usr/lib/a/crt.o
 LOAD $build/x.obj
+LOAD CMakeFiles/x.dir/y.obj
 LOAD /usr/lib/a/libthree.a
 EOF
 check "the link map's reader finds members and whole objects, only third-party ones" test \
