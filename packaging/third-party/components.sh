@@ -28,7 +28,8 @@ component "mingw-w64 runtime"
 linked dllcrt2.o libgdi32.a libkernel32.a libmingw32.a libmingwex.a libmsvcrt.a libole32.a \
     libuser32.a
 sources_from_debug_info
-also_in "the installer's System plug-in, which Debian links with this runtime's C start-up code"
+also_in "the NSIS stub of the installer and of its uninstaller, and the installer's System \
+plug-in: Debian builds them with parts of this runtime"
 
 component "winpthreads (mingw-w64's POSIX threads library)"
 linked libpthread.a

@@ -185,6 +185,7 @@ write_entry() {
             dep5_notices "$copyright" "$work/entry-sources" >"$work/notices"
             sed -n 's/^--- //p' "$work/notices" | awk '!seen[$0]++' >"$work/licences"
             wrapped_lines "Licence:      " "$work/licences"
+            echo
             echo "Copyright and licence texts, from the package's copyright file:"
             echo
             cat "$work/notices"
@@ -241,7 +242,7 @@ write_entry
 cut -f1 "$work/inputs" | sed 's#.*/##' | sort -u | while read -r f; do
     case " $all_linked " in
     *" $f "*) ;;
-    *) echo "notices.sh: warning: $f gives the plug-in code but has no entry in components.sh" >&2 ;;
+    *) echo "notices.sh: warning: $f gives the plug-in code, but no entry names it" >&2 ;;
     esac
 done
 

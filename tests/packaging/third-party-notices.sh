@@ -151,14 +151,27 @@ if command -v 7zz >/dev/null; then
         test "$(parts plug-ins)" = "$(cat "$work/plug-ins")"
     check "the compressor ($(echo $(cat "$work/compressors"))) is the one the notice names" \
         test "$(parts compressor)" = "$(cat "$work/compressors")"
-    # A plug-in linked with the C runtime imports msvcrt.dll and carries its start-up code.
-    runtime_entry=$(entry_linking libmingw32.a)
+    # Every object of the mingw-w64 runtime carries the name of the compiler that built it, which
+    # is not the one that built NSIS: where that name is, parts of the runtime are.
+    runtime_entry=$(entry_linking dllcrt2.o)
+    start_up=$(grep '/dllcrt2\.o$' "$work/linked-paths")
+    runtime_compiler=$(strings -a "${start_up:-/dev/null}" | grep -m 1 '^GCC: ')
+    named_also_in() { field "${runtime_entry:-/dev/null}" "Also in" | grep -qF "$1"; }
+    holds_runtime() { strings -a "$1" | grep -qxF "$runtime_compiler"; }
+    check "the mingw-w64 runtime's objects name their compiler ($runtime_compiler)" \
+        test -n "$runtime_compiler"
+    for program in "$setup" "$work/installer/Uninstall.exe"; do
+        if holds_runtime "$program"; then
+            stub="the NSIS stub of $(basename "$program")"
+            check "$stub holds parts of mingw-w64's runtime, as the notice says" \
+                named_also_in "NSIS stub"
+        fi
+    done
     for dll in "$work"/installer/*.dll; do
-        if x86_64-w64-mingw32-objdump -p "$dll" | grep -qi 'DLL Name: msvcrt\.dll'; then
+        if holds_runtime "$dll"; then
             plugin=$(basename "$dll" .dll)
-            check "the $plugin plug-in holds mingw-w64's C start-up code, as the notice says" \
-                sh -c 'awk "/^Also in:/ { on = 1 } /^[A-Z]/ && !/^Also in:/ { on = 0 } on" "$1" |
-                    grep -q "$2 plug-in"' sh "${runtime_entry:-/dev/null}" "$plugin"
+            check "the $plugin plug-in holds parts of mingw-w64's runtime, as the notice says" \
+                named_also_in "$plugin plug-in"
         fi
     done
 else
