@@ -107,7 +107,6 @@ function text_of(licence, parts, n, i, text) {
     for (i = 1; i <= n; i++) {
         if (!(parts[i] in standalone)) {
             printf "dep5.awk: %s: no text for the licence %s\n", FILENAME, parts[i] > "/dev/stderr"
-            failed = 1
             exit 1
         }
         text = text (text == "" ? "" : "\n\n") standalone[parts[i]]
@@ -116,8 +115,6 @@ function text_of(licence, parts, n, i, text) {
 }
 
 END {
-    if (failed)
-        exit 1
     end_paragraph()
     for (s in wanted) {
         specific = 0
@@ -153,8 +150,6 @@ END {
         for (a = 1; a <= n; a++)
             print "Applies to: " sources[a]
         text = stanza_text[i] != "" ? stanza_text[i] : text_of(stanza_licence[i])
-        if (failed)
-            exit 1
         print ""
         print text
         print ""

@@ -23,10 +23,15 @@ export LC_ALL=C
 tab=$(printf '\t')
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# "PACKAGE<TAB>PATH" for each file that a Debian package holds (the first package if several).
+owners() {
+    dpkg-query -S "$@" 2>/dev/null |
+        sed -n '/^diversion /d; s#^\([^,]*\)\(, [^:]*\)\{0,1\}: /#\1\t/#p' || true
+}
 awk -v own="$build/" -f "$here/link-map.awk" "$map" >"$work/inputs"
+# dpkg reads its lists once for all the linked files.
 # shellcheck disable=SC2046
-dpkg-query -S $(cut -f1 "$work/inputs" | sort -u) 2>/dev/null |
-    sed -n '/^diversion /d; s#^\([^,]*\)\(, [^:]*\)\{0,1\}: /#\1	/#p' >"$work/packages" || true
+owners $(cut -f1 "$work/inputs" | sort -u) >"$work/packages"
 : >"$work/entries"
 : >"$work/contents"
 count=0
@@ -43,12 +48,9 @@ linked_path() {
         "$work/inputs"
 }
 
-# The Debian package that holds a file; dpkg reads its lists once for all the linked files.
+# The Debian package that holds a file.
 package_of() {
-    if ! grep -q "	$1\$" "$work/packages"; then
-        dpkg-query -S "$1" 2>/dev/null |
-            sed -n '/^diversion /d; s#^\([^,]*\)\(, [^:]*\)\{0,1\}: /#\1	/#p' >>"$work/packages"
-    fi
+    grep -q "	$1\$" "$work/packages" || owners "$1" >>"$work/packages"
     awk -F'\t' -v path="$1" '$2 == path { print $1; found = 1; exit } END { exit !found }' \
         "$work/packages" || fail "no Debian package holds $1"
 }
