@@ -45,6 +45,7 @@ if(WIN32)
     set(JESTOMAT_SOURCE_PACKAGE_NAME "Jestomat-${PROJECT_VERSION}-src.tar.xz")
     # configure_file turns the template's own line ends into CR LF, not those of a value.
     string(REPLACE "\n" "\r\n" JESTOMAT_NOTICE_SDK_COMMITS "${JESTOMAT_VST3_SDK_COMMIT_LINES}")
+    string(REPLACE "\n" "\r\n" JESTOMAT_NOTICE_REBUILD "${JESTOMAT_NOTICE_REBUILD}")
     configure_file("${PROJECT_SOURCE_DIR}/packaging/NOTICE.txt.in"
         "${CMAKE_BINARY_DIR}/NOTICE.txt" @ONLY NEWLINE_STYLE CRLF)
     add_custom_command(OUTPUT "${_resources}/LICENSE" "${_resources}/NOTICE.txt"

@@ -7,8 +7,17 @@ endif()
 
 set(JESTOMAT_INSTALLER "${CMAKE_BINARY_DIR}/Jestomat-${PROJECT_VERSION}-win64-setup.exe")
 set(_nsis "${PROJECT_SOURCE_DIR}/packaging/installer")
+# A signed build (cmake/Signing.cmake) signs the uninstaller as makensis writes it into the
+# installer, then the installer; makensis stops, and leaves no installer, if either fails.
+set(_signing "")
+set(_signatures "")
+if(JESTOMAT_SIGNING_MODE)
+    set(_signing "-DSIGN_SCRIPT=${JESTOMAT_SIGN_SCRIPT}" "-DSIGN_CONFIG=${JESTOMAT_SIGNING_CONFIG}")
+    set(_signatures "${JESTOMAT_SIGNATURES_FOLDER}/Uninstall.exe.p7s"
+        "${JESTOMAT_SIGNATURES_FOLDER}/Jestomat-${PROJECT_VERSION}-win64-setup.exe.p7s")
+endif()
 add_custom_command(OUTPUT "${JESTOMAT_INSTALLER}"
-    COMMAND ${CMAKE_COMMAND} -E rm -f "${JESTOMAT_CHECKSUMS}"
+    COMMAND ${CMAKE_COMMAND} -E rm -f "${JESTOMAT_CHECKSUMS}" "${JESTOMAT_INSTALLER}"
     COMMAND ${CMAKE_COMMAND} -E env TZ=UTC SOURCE_DATE_EPOCH=${JESTOMAT_SOURCE_DATE_EPOCH}
         "${JESTOMAT_MAKENSIS}" -V2 -INPUTCHARSET UTF8
         "-DVERSION=${PROJECT_VERSION}"
@@ -20,12 +29,15 @@ add_custom_command(OUTPUT "${JESTOMAT_INSTALLER}"
         "-DICON=${JESTOMAT_PACKAGE_STAGE}/Jestomat.vst3/PlugIn.ico"
         "-DWIZARD_BITMAP=${JESTOMAT_PACKAGE_STAGE}/installer/wizard.bmp"
         "-DOUTFILE=${JESTOMAT_INSTALLER}"
+        ${_signing}
         "${_nsis}/Jestomat.nsi"
+    BYPRODUCTS ${_signatures}
     DEPENDS
         "${JESTOMAT_PACKAGE_STAMP}"
         "${_nsis}/Jestomat.nsi"
         "${_nsis}/Strings.nsh"
         "${PROJECT_SOURCE_DIR}/LICENSE"
+        ${JESTOMAT_SIGNING_DEPENDS}
     COMMENT "Building the installer ${JESTOMAT_INSTALLER}"
     VERBATIM)
 add_custom_target(installer ALL DEPENDS "${JESTOMAT_INSTALLER}")

@@ -3,6 +3,9 @@
 #   Jestomat-<version>-win64-setup.exe  the installer (cmake/Installer.cmake)
 #   Jestomat-<version>-src.tar.xz       the source of both, the commit built (only from a clean
 #                                       checkout: cmake/SourcePackage.cmake)
+#   Jestomat-<version>-win64-signatures.tar.xz
+#                                       the Authenticode signatures, detached (only from a signed
+#                                       build: cmake/Signing.cmake)
 #   SHA256SUMS                          the checksums of those present (cmake/Checksums.cmake)
 #
 # SHA256SUMS never names a package that is missing or has changed since it was written: every
@@ -87,6 +90,29 @@ add_dependencies(package_zip package_stage)
 
 include(cmake/Installer.cmake)
 
+# A signed build publishes its signatures, detached, as one more release file: with them, a build
+# of the source package gives the signed packages byte for byte (cmake/Signing.cmake). Packed
+# like the source package: sorted, dated from the source, no owner, xz on one thread.
+set(_signatures_archive "")
+if(JESTOMAT_SIGNING_MODE)
+    set(_signatures_archive "${JESTOMAT_SIGNATURES_ARCHIVE}")
+    get_filename_component(_folder "${JESTOMAT_SIGNATURES_FOLDER}" NAME)
+    get_filename_component(_parent "${JESTOMAT_SIGNATURES_FOLDER}" DIRECTORY)
+    string(REGEX REPLACE "\\.xz$" "" _tar "${_signatures_archive}")
+    add_custom_command(OUTPUT "${_signatures_archive}"
+        COMMAND ${CMAKE_COMMAND} -E rm -f "${JESTOMAT_CHECKSUMS}" "${_signatures_archive}"
+        COMMAND tar --sort=name --format=gnu --owner=0 --group=0 --numeric-owner
+            "--mtime=@${JESTOMAT_SOURCE_DATE_EPOCH}" --mode=u=rwX,go=rX
+            -cf "${_tar}" "${_folder}"
+        COMMAND "${JESTOMAT_XZ}" -6 -T1 -f "${_tar}"
+        WORKING_DIRECTORY "${_parent}"
+        DEPENDS "${JESTOMAT_PLUGIN_DLL}" "${JESTOMAT_INSTALLER}"
+        COMMENT "Packing the signatures into ${_signatures_archive}"
+        VERBATIM)
+    add_custom_target(signatures ALL DEPENDS "${_signatures_archive}")
+    add_dependencies(signatures installer)
+endif()
+
 # SHA256SUMS, published beside the packages: `sha256sum -c SHA256SUMS` in the folder of a
 # download tells whether it arrived intact.
 add_custom_command(OUTPUT "${JESTOMAT_CHECKSUMS}"
@@ -95,10 +121,14 @@ add_custom_command(OUTPUT "${JESTOMAT_CHECKSUMS}"
         "-DZIP=${JESTOMAT_ZIP}"
         "-DINSTALLER=${JESTOMAT_INSTALLER}"
         "-DSOURCE_PACKAGE=${JESTOMAT_SOURCE_PACKAGE}"
+        "-DSIGNATURES=${_signatures_archive}"
         -P "${PROJECT_SOURCE_DIR}/cmake/Checksums.cmake"
-    DEPENDS "${JESTOMAT_ZIP}" "${JESTOMAT_INSTALLER}" "${_source_state}"
+    DEPENDS "${JESTOMAT_ZIP}" "${JESTOMAT_INSTALLER}" "${_source_state}" ${_signatures_archive}
         "${PROJECT_SOURCE_DIR}/cmake/Checksums.cmake"
     COMMENT "Listing the packages' checksums in SHA256SUMS"
     VERBATIM)
 add_custom_target(checksums ALL DEPENDS "${JESTOMAT_CHECKSUMS}")
 add_dependencies(checksums package_zip installer source_package)
+if(JESTOMAT_SIGNING_MODE)
+    add_dependencies(checksums signatures)
+endif()

@@ -6,6 +6,8 @@
 ;   URL            the vendor's address that the plug-in's factory reports
 ;   BUNDLE_FILES   a generated script of SetOutPath/File lines, one per bundle file, sorted
 ;   LICENSE_FILE   ICON   WIZARD_BITMAP (164 x 314, the welcome and finish pages)   OUTFILE
+;   SIGN_SCRIPT    SIGN_CONFIG   only in a signed build: packaging/signing/sign-file.sh and its
+;                  configuration, which sign the uninstaller and then the installer
 ; The script is UTF-8 (makensis -INPUTCHARSET UTF8).
 
 Unicode true
@@ -26,6 +28,14 @@ RequestExecutionLevel admin
 ; Where the old bundle waits while the new one is written (hosts only look at *.vst3).
 !define BUNDLE_OLD "$COMMONFILES64\VST3\Jestomat.vst3.old"
 !define UNINSTALLER "Uninstall.exe"
+
+!ifdef SIGN_SCRIPT
+; The uninstaller is signed as it is written into the installer, so that the installer carries
+; it signed; the installer last, once it is complete. Each signature is published under the
+; file's name (as cmake/Signing.cmake lists them).
+!uninstfinalize 'sh "${SIGN_SCRIPT}" "${SIGN_CONFIG}" ${UNINSTALLER} "%1"' = 0
+!finalize 'sh "${SIGN_SCRIPT}" "${SIGN_CONFIG}" ${PRODUCT}-${VERSION}-win64-setup.exe "%1"' = 0
+!endif
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
