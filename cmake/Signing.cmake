@@ -39,8 +39,11 @@ set(JESTOMAT_SIGNING_CONFIG "${CMAKE_BINARY_DIR}/signing/signing.conf")
 set(JESTOMAT_SIGNED_NAMES "Jestomat.vst3" "Uninstall.exe"
     "Jestomat-${PROJECT_VERSION}-win64-setup.exe")
 
-function(jestomat_signing_error text)
-    message(FATAL_ERROR "Signing: ${text}\n(README, \"Signing a release\".)")
+# jestomat_signing_error(TEXT...): stops the configure step with one message, the pieces of TEXT
+# joined.
+function(jestomat_signing_error)
+    string(CONCAT _text ${ARGN})
+    message(FATAL_ERROR "Signing: ${_text}\n(README, \"Signing a release\".)")
 endfunction()
 
 # A file that osslsigncode will read: given, there, a file and readable.

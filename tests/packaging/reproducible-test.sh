@@ -7,17 +7,19 @@
 # it built; each SHA256SUMS must list exactly the packages beside it and check out. Then, in the
 # second build, a newer source date and partial builds: SHA256SUMS never names a package that is
 # missing or has changed.
-#   reproducible-test.sh SOURCE WORK TOOLCHAIN VERSION SDK
+#   reproducible-test.sh SOURCE WORK TOOLCHAIN VERSION SDK [keep]
 # The checkout is a commit, in a repository of its own in WORK, of the tree as it is (changes not
 # yet committed included), dated two days before the tree's own commit: a release is built long
 # after its last commit, and nothing here may depend on how long. Builds only the targets the
-# packages need, two jobs at a time, on the SDK at SDK; WORK is removed at the end.
+# packages need, two jobs at a time, on the SDK at SDK; WORK is removed at the end, unless keep
+# is given: the signed-release test then builds on in the same folders.
 set -u
 source=$1
 work=$2
 toolchain=$3
 version=$4
 sdk=$5
+keep=${6:-}
 
 . "$(dirname "$0")/checks.sh"
 
@@ -27,7 +29,7 @@ finish() {
     if [ -d "$prefix" ]; then
         WINEPREFIX=$prefix timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null
     fi
-    rm -rf "$work"
+    [ "$keep" = keep ] || rm -rf "$work"
 }
 trap finish EXIT
 trap 'exit 1' INT TERM
