@@ -148,9 +148,13 @@ attach)
     attach "$file" "$work/signature" "$work/signed" ||
         fail "osslsigncode could not attach $published to $file"
     digests "$work/signed"
-    [ "$signed" = "$actual" ] || fail "$published was made for other bytes than $file" \
-        "(it signs the digest $signed, this build's file has $actual): the signatures belong" \
-        "to another commit or another build, and this file is left unsigned and removed"
+    if [ "$signed" != "$actual" ]; then
+        # A plain verdict: osslsigncode's own report would only bury it.
+        : >"$work/log"
+        fail "$published was made for other bytes than $file (it signs the digest $signed," \
+            "this build's file has $actual): the signatures belong to another commit or" \
+            "another build, and this file is removed rather than left unsigned"
+    fi
     done="Attached the published signature $published to $name"
     ;;
 *)
