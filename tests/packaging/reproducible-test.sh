@@ -22,9 +22,8 @@ sdk=$5
 keep=${6:-}
 
 . "$(dirname "$0")/checks.sh"
+. "$(dirname "$0")/release-builds.sh"
 
-# The builds share one Wine prefix for their build-time tools; its server ends by itself.
-prefix=$work/wineprefix
 finish() {
     if [ -d "$prefix" ]; then
         WINEPREFIX=$prefix timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null
@@ -36,15 +35,6 @@ trap 'exit 1' INT TERM
 
 rm -rf "$work"
 mkdir -p "$work"
-checkout=$work/checkout
-unpacked=$work/unpacked-source/Jestomat-$version
-first=$work/first
-second=$work/second-build-folder
-third=$work/third
-dll=Jestomat.vst3/Contents/x86_64-win/Jestomat.vst3
-zip=Jestomat-$version-win64.zip
-setup=Jestomat-$version-win64-setup.exe
-src=Jestomat-$version-src.tar.xz
 
 # The dates under test are this script's own: a source date from the environment would replace
 # them, and the user's git settings (signing, hooks) must not reach the repository made here.

@@ -27,17 +27,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 
 . "$here/checks.sh"
-
-checkout=$work/checkout
-first=$work/first
-unpacked=$work/unpacked-source/Jestomat-$version
-second=$work/second-build-folder
-prefix=$work/wineprefix
-dll=Jestomat.vst3/Contents/x86_64-win/Jestomat.vst3
-zip=Jestomat-$version-win64.zip
-setup=Jestomat-$version-win64-setup.exe
-src=Jestomat-$version-src.tar.xz
-signatures=Jestomat-$version-win64-signatures
+. "$here/release-builds.sh"
 scratch=$work/signing
 material=$scratch/material
 
