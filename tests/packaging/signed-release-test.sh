@@ -214,8 +214,8 @@ install() {
     "$root/scripts/wine-run.sh" "$prefix" "$1" /S >"$scratch/install.log" 2>&1 &&
         test -f "$uninstaller"
 }
-# holds SECRET PATH...: lists what under PATH holds SECRET, as text or as UTF-16 (the packages'
-# files only: every file of a build folder would take long).
+# holds SECRET PATH...: lists the files under PATH that hold SECRET as text; holds_utf16, those
+# that hold it as UTF-16, as Windows programs and their resources keep strings.
 holds() {
     secret=$1
     shift
@@ -224,12 +224,12 @@ holds() {
 holds_utf16() {
     secret=$1
     shift
-    find "$@" -type f | while read -r f; do
-        strings -a -el "$f" | grep -q -F -e "$secret" && echo "$f (UTF-16)"
-    done
+    find "$@" -type f -print0 | xargs -0 -r strings -a -el -f | grep -F -e "$secret" |
+        sed 's/: .*/ (UTF-16)/' | sort -u
 }
+# nowhere SECRET PATH...: SECRET is under PATH in neither form.
 nowhere() {
-    found=$( (holds "$@" && holds_utf16 "$@") | head -n 5)
+    found=$( { holds "$@"; holds_utf16 "$@"; } | head -n 5)
     [ -z "$found" ] || { echo "$found" | sed 's/^/  found in /'; return 1; }
 }
 flat() { tr -s '\r\n ' '   ' <"$1"; }
