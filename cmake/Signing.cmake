@@ -192,12 +192,11 @@ endforeach()
 # the PIN or password. Rewritten only when it changes, and every signed file depends on it.
 set(_config "mode=${JESTOMAT_SIGNING_MODE}\nosslsigncode=${JESTOMAT_OSSLSIGNCODE}\n")
 string(APPEND _config "description=${PROJECT_NAME}\nurl=${JESTOMAT_VENDOR_URL}\n")
-foreach(_setting pkcs12:PKCS12 pkcs11_module:PKCS11_MODULE key:KEY certs:CERTS
-        password_file:PASSWORD_FILE timestamp_url:TIMESTAMP_URL)
-    string(REPLACE ":" ";" _setting "${_setting}")
-    list(GET _setting 0 _key)
-    list(GET _setting 1 _suffix)
-    string(APPEND _config "${_key}=${JESTOMAT_SIGN_${_suffix}}\n")
+# Each JESTOMAT_SIGN_<NAME> as <name>=value.
+foreach(_variable IN LISTS _sign_variables)
+    string(REPLACE "JESTOMAT_SIGN_" "" _key "${_variable}")
+    string(TOLOWER "${_key}" _key)
+    string(APPEND _config "${_key}=${${_variable}}\n")
 endforeach()
 string(APPEND _config "signatures_in=${JESTOMAT_SIGNATURES}\n")
 string(APPEND _config "signatures_out=${JESTOMAT_SIGNATURES_FOLDER}\n")

@@ -32,9 +32,6 @@ check "it holds NOTICE.txt, as the bundle does" \
 check "NOTICE.txt is Windows text (CR LF)" \
     test "$(grep -c "$(printf '\r')\$" "$resources/NOTICE.txt")" -eq "$(wc -l <"$resources/NOTICE.txt")"
 
-# The notice as one line, for phrases that wrap.
-flat() { tr -s '\r\n ' '   ' <"$1"; }
-says() { flat "$1" | grep -qF -- "$2" || { echo "  '$2' not in $1"; return 1; }; }
 notice=$resources/NOTICE.txt
 gpl_or_later() {
     says "$notice" "Jestomat is free software" &&

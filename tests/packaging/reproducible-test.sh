@@ -37,9 +37,9 @@ rm -rf "$work"
 mkdir -p "$work"
 
 # The dates under test are this script's own: a source date from the environment would replace
-# them, and the user's git settings (signing, hooks) must not reach the repository made here.
+# them, and the user's git settings (signing, hooks) must not reach the repository made here
+# (own_git).
 unset SOURCE_DATE_EPOCH GIT_DIR GIT_WORK_TREE GIT_INDEX_FILE
-own_git() { GIT_CONFIG_NOSYSTEM=1 GIT_CONFIG_GLOBAL=/dev/null git "$@"; }
 
 # The tree's files (tracked and new, ignored ones aside), committed two days before its commit.
 if [ "$(git -C "$source" rev-parse --show-toplevel 2>/dev/null)" = "$(cd "$source" && pwd -P)" ]
@@ -80,9 +80,6 @@ build() {
     fi
     echo "built $3 in $2 in $(($(date +%s) - start)) s"
 }
-listed() { cut -d' ' -f3 "$1/SHA256SUMS" | sort; }
-names() { printf '%s\n' "$@" | sort; }
-checks_out() { (cd "$1" && sha256sum -c --strict --quiet SHA256SUMS); }
 
 echo "== The checkout =="
 build "$checkout" "$first" checksums

@@ -232,11 +232,7 @@ nowhere() {
     found=$( { holds "$@"; holds_utf16 "$@"; } | head -n 5)
     [ -z "$found" ] || { echo "$found" | sed 's/^/  found in /'; return 1; }
 }
-flat() { tr -s '\r\n ' '   ' <"$1"; }
-says() { flat "$1" | grep -qF -- "$2" || { echo "  '$2' not in $1"; return 1; }; }
-listed() { cut -d' ' -f3 "$1/SHA256SUMS" | sort; }
-names() { printf '%s\n' "$@" | sort; }
-checks_out() { (cd "$1" && sha256sum -c --strict --quiet SHA256SUMS); }
+says_not() { ! flat "$1" | grep -qF -- "$2"; }
 
 saved=$scratch/unsigned
 mkdir -p "$saved"
@@ -278,8 +274,7 @@ notice=$first.unpacked/zip/Jestomat.vst3/Contents/Resources/NOTICE.txt
 check "the notice says that the source builds these files only with the signatures" \
     says "$notice" "building the source gives these files without them, and building it with the signatures published beside it, $signatures.tar.xz, gives these very files."
 check "  ... and not that the source alone gives them" \
-    sh -c '! tr -s "\r\n " "   " <"$1" | grep -qF "and building it gives these very files"' \
-    sh "$notice"
+    says_not "$notice" "and building it gives these very files"
 check "the password is nowhere in the build folder (CMakeCache.txt too) or the build's log" \
     nowhere "$password" "$first" "$log"
 check "  ... nor in the packages, the source package or the signatures, unpacked or not" \
@@ -321,8 +316,7 @@ published=$scratch/published
 mkdir -p "$published"
 tar -C "$published" -xJf "$release_files/$signatures.tar.xz"
 # The reproducible test moved the unpacked tree's source date on; a release's is its commit's.
-epoch=$(GIT_CONFIG_NOSYSTEM=1 GIT_CONFIG_GLOBAL=/dev/null git -C "$checkout" \
-    -c log.showSignature=false log -1 --format=%ct)
+epoch=$(own_git -C "$checkout" -c log.showSignature=false log -1 --format=%ct)
 touch -d "@$epoch" "$unpacked/CMakeLists.txt"
 log=$scratch/attach.log
 lines_before=$(wc -l <"$scratch/osslsigncode-command-lines")
