@@ -1,5 +1,6 @@
 #include "controller/Controller.h"
 
+#include "controller/BypassParameter.h"
 #include "controller/ControllerState.h"
 #include "controller/RandomSeed.h"
 #include "module/PluginIds.h"
@@ -24,9 +25,7 @@ namespace
 
 void addBypassParameter(ParameterContainer& parameters)
 {
-    parameters.addParameter(STR16("Bypass"), nullptr, 1, 0.0,
-                            ParameterInfo::kCanAutomate | ParameterInfo::kIsBypass,
-                            static_cast<int32>(kBypassTag), kRootUnitId, nullptr);
+    parameters.addParameter(new BypassParameter()); // the container takes its reference
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "processor/BypassChanges.h"
 
 #include "module/PluginIds.h"
+#include "processor/BypassThreshold.h"
 
 namespace Jestomat
 {
@@ -24,7 +25,7 @@ bool readBypassChange(Steinberg::Vst::IParameterChanges* changes, bool& bypass)
         Steinberg::Vst::ParamValue value = 0.0;
         if (queue->getPoint(count - 1, offset, value) == Steinberg::kResultOk)
         {
-            bypass = value >= 0.5; // NaN compares false: not bypassed
+            bypass = bypassIsOn(value);
             read = true;
         }
     }

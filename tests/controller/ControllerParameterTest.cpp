@@ -151,6 +151,42 @@ TEST(ControllerBypass, ComponentStateSetsTheParameterWithoutReportingAnEdit)
     }
 }
 
+TEST(ControllerBypass, ItsTextsAndTheNumbersZeroAndOneReadBackAndNothingElse)
+{
+    ControllerHarness harness;
+    IEditController& edit = harness.edit();
+    String128 on{}, off{};
+    ASSERT_EQ(edit.getParamStringByValue(Jestomat::kBypassTag, 1.0, on), kResultOk);
+    ASSERT_EQ(edit.getParamStringByValue(Jestomat::kBypassTag, 0.0, off), kResultOk);
+    EXPECT_EQ(text(on), u"On");
+    EXPECT_EQ(text(off), u"Off");
+
+    struct Case
+    {
+        std::u16string text;
+        tresult result;
+        double value; // what the call leaves in a value that held 0.25
+    } const cases[] = {
+        {text(on), kResultTrue, 1.0},    {text(off), kResultTrue, 0.0},
+        {u"1", kResultTrue, 1.0},        {u"0", kResultTrue, 0.0},
+        {u"", kResultFalse, 0.25},       {u"on", kResultFalse, 0.25},
+        {u"OFF", kResultFalse, 0.25},    {u"On ", kResultFalse, 0.25},
+        {u"Bypass", kResultFalse, 0.25}, {u"0.5", kResultFalse, 0.25},
+        {u"2", kResultFalse, 0.25},      {u"-1", kResultFalse, 0.25},
+        {u"1x", kResultFalse, 0.25},     {u"nan", kResultFalse, 0.25},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
+        std::u16string input = c.text;
+        ParamValue value = 0.25;
+        EXPECT_EQ(edit.getParamValueByString(Jestomat::kBypassTag,
+                                             reinterpret_cast<TChar*>(input.data()), value),
+                  c.result);
+        EXPECT_EQ(value, c.value);
+    }
+}
+
 TEST(ControllerQueries, NamelessIndicesAndIdsAreRefusedWithoutThrowing)
 {
     ControllerHarness harness;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -146,6 +147,33 @@ TEST(ControllerWithProcessor, BypassFollowsTheProcessorStateAsAHostHandsItOver)
     ASSERT_EQ(plugin.syncComponentState(), kResultOk);
     EXPECT_EQ(plugin.controllerSide.bypassValue(), 1.0);
     EXPECT_TRUE(plugin.handler.edits.empty());
+}
+
+TEST(ControllerWithProcessor, BypassTextSaysWhatTheAudioPathDoesWithTheValue)
+{
+    ConnectedPlugin plugin;
+    const double values[] = {0.0, 0.25, std::nextafter(0.5, 0.0), 0.5, 0.75, 1.0, std::nan("")};
+    for (double value : values)
+    {
+        SCOPED_TRACE(value);
+        TestHost::ParameterChanges changes;
+        changes.queue(Jestomat::kBypassTag).point(0, value);
+        plugin.silentBlockPeak(&changes);
+        // What the processor now saves is what it does with the value.
+        ASSERT_EQ(plugin.syncComponentState(), kResultOk);
+        const bool bypassed = plugin.controllerSide.bypassValue() == 1.0;
+
+        String128 string{};
+        IEditController& edit = plugin.controllerSide.edit();
+        ASSERT_EQ(edit.getParamStringByValue(Jestomat::kBypassTag, value, string), kResultOk);
+        const std::u16string shown(reinterpret_cast<const char16_t*>(string));
+        EXPECT_EQ(shown, bypassed ? u"On" : u"Off");
+
+        // The text reads back to a value that gives the same text.
+        ParamValue readBack = -1.0;
+        ASSERT_EQ(edit.getParamValueByString(Jestomat::kBypassTag, string, readBack), kResultTrue);
+        EXPECT_EQ(readBack, bypassed ? 1.0 : 0.0);
+    }
 }
 
 TEST(ControllerWithProcessor, ProjectChangedReachesTheInstalledHandlerOnly)
