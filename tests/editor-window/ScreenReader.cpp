@@ -104,7 +104,7 @@ ReadChild readChild(IAccessible& object, LONG childId)
                      locationOf(object, childId)};
 }
 
-std::vector<ReadChild> readChildren(IAccessible& object, std::vector<LONG>* ids)
+std::vector<ListedChild> listChildren(IAccessible& object)
 {
     LONG count = 0;
     EXPECT_EQ(object.get_accChildCount(&count), S_OK);
@@ -115,16 +115,45 @@ std::vector<ReadChild> readChildren(IAccessible& object, std::vector<LONG>* ids)
         EXPECT_EQ(AccessibleChildren(&object, 0, count, listed.data(), &obtained), S_OK);
     }
     EXPECT_EQ(obtained, count);
-    std::vector<ReadChild> children;
+    std::vector<ListedChild> children;
     for (LONG i = 0; i < obtained; ++i)
     {
         VARIANT& entry = listed[static_cast<size_t>(i)];
-        EXPECT_EQ(entry.vt, VT_I4) << "entry " << i << " is not a simple element";
-        const LONG childId = takeI4(entry);
+        ListedChild child;
+        if (entry.vt == VT_DISPATCH && entry.pdispVal)
+        {
+            IAccessible* accessible = nullptr;
+            EXPECT_EQ(entry.pdispVal->QueryInterface(__uuidof(IAccessible),
+                                                     reinterpret_cast<void**>(&accessible)),
+                      S_OK)
+                << "entry " << i;
+            child.object = AccessibleRef(accessible);
+        }
+        else
+        {
+            EXPECT_EQ(entry.vt, VT_I4) << "entry " << i << " is neither an id nor an object";
+            child.id = takeI4(entry);
+        }
         VariantClear(&entry);
+        children.push_back(std::move(child));
+    }
+    return children;
+}
+
+std::vector<ReadChild> readChildren(IAccessible& object, std::vector<LONG>* ids)
+{
+    std::vector<ReadChild> children;
+    for (const ListedChild& listed : listChildren(object))
+    {
+        if (listed.object)
+        {
+            for (ReadChild& inner : readChildren(*listed.object, ids))
+                children.push_back(std::move(inner));
+            continue;
+        }
         if (ids)
-            ids->push_back(childId);
-        children.push_back(readChild(object, childId));
+            ids->push_back(listed.id);
+        children.push_back(readChild(object, listed.id));
     }
     return children;
 }
@@ -136,17 +165,18 @@ bool operator==(const WinEvent& a, const WinEvent& b)
 
 void PrintTo(const WinEvent& event, std::ostream* os)
 {
-    const char* name = event.event == EVENT_OBJECT_NAMECHANGE    ? "NAMECHANGE"
-                       : event.event == EVENT_OBJECT_STATECHANGE ? "STATECHANGE"
-                       : event.event == EVENT_OBJECT_FOCUS       ? "FOCUS"
-                                                                 : "event";
+    const char* name = event.event == EVENT_OBJECT_NAMECHANGE          ? "NAMECHANGE"
+                       : event.event == EVENT_OBJECT_STATECHANGE       ? "STATECHANGE"
+                       : event.event == EVENT_OBJECT_FOCUS             ? "FOCUS"
+                       : event.event == EVENT_OBJECT_LIVEREGIONCHANGED ? "LIVEREGIONCHANGED"
+                                                                       : "event";
     *os << name << "(object " << event.object << ", child " << event.child << ")";
 }
 
-EventRecorder::EventRecorder()
+EventRecorder::EventRecorder(DWORD lastEvent)
 {
     received = new std::vector<WinEvent>();
-    hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_NAMECHANGE, nullptr, &onWinEvent,
+    hook = SetWinEventHook(EVENT_OBJECT_FOCUS, lastEvent, nullptr, &onWinEvent,
                            GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
 }
 
