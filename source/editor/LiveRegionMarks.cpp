@@ -31,14 +31,25 @@ void LiveRegionMarks::mark(HWND window, const Children& marking) noexcept
         !found)
         return;
     service = ComRef<IAccPropServices>(found);
-    marked = window;
-    children = marking;
     VARIANT polite{};
     polite.vt = VT_I4;
     polite.lVal = kLivePolite;
-    for (LONG child : children)
-        service->SetHwndProp(window, static_cast<DWORD>(OBJID_CLIENT), static_cast<DWORD>(child),
-                             kLiveSettingProperty, polite);
+    bool anyMarked = false;
+    for (LONG child : marking)
+    {
+        anyMarked = SUCCEEDED(service->SetHwndProp(window, static_cast<DWORD>(OBJID_CLIENT),
+                                                   static_cast<DWORD>(child), kLiveSettingProperty,
+                                                   polite)) ||
+                    anyMarked;
+    }
+    // A service that annotates nothing (Wine's does not yet) has nothing to take off either.
+    if (!anyMarked)
+    {
+        service.reset();
+        return;
+    }
+    marked = window;
+    children = marking;
 }
 
 void LiveRegionMarks::clear() noexcept

@@ -75,22 +75,9 @@ bool contains(const std::vector<WinEvent>& events, const WinEvent& wanted)
     return std::find(events.begin(), events.end(), wanted) != events.end();
 }
 
-class ReaderEvents : public ReaderTest
+class ReaderEvents : public ListeningReaderTest
 {
 protected:
-    void SetUp() override
-    {
-        ReaderTest::SetUp();
-        ASSERT_TRUE(recorder.installed());
-        client = clientObject();
-        ASSERT_TRUE(client);
-    }
-    void TearDown() override
-    {
-        client.reset();
-        ReaderTest::TearDown();
-    }
-
     // Restores a state from outside, repaints and lets the events of that go by.
     void startFrom(const Shown& state)
     {
@@ -106,9 +93,6 @@ protected:
         paintNow();
         return recorder.take(editor);
     }
-
-    EventRecorder recorder;
-    AccessibleRef client;
 };
 
 TEST_F(ReaderEvents, TheHookHearsAnEventRaisedByAWindowOfTheTestsOwn)

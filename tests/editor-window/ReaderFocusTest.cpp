@@ -23,25 +23,17 @@ namespace
 // Not focused at all: accFocus answers nothing.
 constexpr LONG kNowhere = -1;
 
-class ReaderFocus : public ReaderTest
+class ReaderFocus : public ListeningReaderTest
 {
 protected:
     void SetUp() override
     {
-        ReaderTest::SetUp();
-        ASSERT_TRUE(recorder.installed());
-        client = clientObject();
-        ASSERT_TRUE(client);
+        ListeningReaderTest::SetUp();
         restore(Shown{kLanguageEnglish, kCategoryAll, 12, false, 0});
         // The host's own window has the focus to begin with.
         SetFocus(frame->handle());
         paintNow();
         recorder.take(editor);
-    }
-    void TearDown() override
-    {
-        client.reset();
-        ReaderTest::TearDown();
     }
 
     // The children that the focus events since the last look named, in order; each must name,
@@ -118,9 +110,6 @@ protected:
         }
         return AccessibleRef();
     }
-
-    EventRecorder recorder;
-    AccessibleRef client;
 };
 
 TEST_F(ReaderFocus, FollowsTheControlThatEnterPressesWhileTheWindowHasTheKeyboardFocus)

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,16 +22,6 @@ using EditorFixture::Shown;
 
 namespace
 {
-
-std::string utf8(const std::wstring& text)
-{
-    std::string bytes(text.size() * 4 + 1, '\0');
-    const int length =
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &bytes[0],
-                            static_cast<int>(bytes.size()), nullptr, nullptr);
-    bytes.resize(static_cast<size_t>(length > 0 ? length : 0));
-    return bytes;
-}
 
 std::vector<WinEvent> liveRegionEvents(const std::vector<WinEvent>& events)
 {
@@ -103,23 +95,17 @@ void PrintTo(const NewsCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class ReaderLiveRegions : public ReaderTest, public ::testing::WithParamInterface<NewsCase>
+class ReaderLiveRegions : public ListeningReaderTest, public ::testing::WithParamInterface<NewsCase>
 {
 protected:
+    ReaderLiveRegions() : ListeningReaderTest(EVENT_OBJECT_LIVEREGIONCHANGED) {}
+
     void SetUp() override
     {
-        ReaderTest::SetUp();
-        ASSERT_TRUE(recorder.installed());
-        client = clientObject();
-        ASSERT_TRUE(client);
+        ListeningReaderTest::SetUp();
         restore(GetParam().start);
         paintNow();
         recorder.take(editor);
-    }
-    void TearDown() override
-    {
-        client.reset();
-        ReaderTest::TearDown();
     }
 
     void act(Action action)
@@ -179,9 +165,6 @@ protected:
             break;
         }
     }
-
-    EventRecorder recorder{EVENT_OBJECT_LIVEREGIONCHANGED};
-    AccessibleRef client;
 };
 
 TEST_P(ReaderLiveRegions, EachNewJokeAndEachRevealIsReadOutAndNothingElse)
@@ -250,6 +233,73 @@ INSTANTIATE_TEST_SUITE_P(
         NewsCase{"AutoPressed", kHidden, Action::ClickAuto, News::None},
         NewsCase{"ClockTicksOnly", kAutoShown, Action::ClockTicks, News::None}),
     [](const ::testing::TestParamInfo<NewsCase>& info) { return std::string(info.param.name); });
+
+// ---- All that a reader hears ----
+
+std::string describe(const std::vector<WinEvent>& events)
+{
+    std::string line;
+    for (const WinEvent& event : events)
+        line += (line.empty() ? "" : ", ") + ::testing::PrintToString(event);
+    return line;
+}
+
+TEST_F(ReaderTest, AReaderHearsADealARevealACopyAndAFocusChangeAsTheyHappen)
+{
+    AccessibleRef client = clientObject();
+    ASSERT_TRUE(client);
+    restore(Shown{kLanguageEnglish, kCategoryAll, 12, false, 0});
+    SetFocus(frame->handle());
+    InvalidateRect(editor, nullptr, FALSE);
+    paintNow();
+    EventRecorder recorder(EVENT_OBJECT_LIVEREGIONCHANGED);
+    ASSERT_TRUE(recorder.installed());
+    auto event = [&](DWORD kind, LONG child) {
+        return WinEvent{kind, editor, OBJID_CLIENT, child};
+    };
+
+    struct Step
+    {
+        const char* name;
+        std::function<void()> act;
+        std::vector<WinEvent> heard;
+    };
+    const Step steps[] = {
+        {"the window takes the focus",
+         [&] { SetFocus(editor); },
+         {event(EVENT_OBJECT_FOCUS, CHILDID_SELF), event(EVENT_OBJECT_FOCUS, kDropJokeChild)}},
+        {"a deal (Enter)",
+         [&] { pressEnter(); },
+         {event(EVENT_OBJECT_NAMECHANGE, kSetupChild),
+          event(EVENT_OBJECT_LIVEREGIONCHANGED, kSetupChild)}},
+        {"a reveal (a click on PUNCHLINE!)",
+         [&] { clickControl(kControlPunchline); },
+         {event(EVENT_OBJECT_FOCUS, kPunchlineChild),
+          event(EVENT_OBJECT_NAMECHANGE, kCardLineChild),
+          event(EVENT_OBJECT_STATECHANGE, kPunchlineChild),
+          event(EVENT_OBJECT_LIVEREGIONCHANGED, kCardLineChild)}},
+        {"a click on COPY",
+         [&] { clickControl(kControlCopy); },
+         {event(EVENT_OBJECT_FOCUS, kCopyChild)}},
+        {"the focus leaves and comes back",
+         [&]
+         {
+             SetFocus(frame->handle());
+             SetFocus(editor);
+         },
+         {event(EVENT_OBJECT_FOCUS, CHILDID_SELF), event(EVENT_OBJECT_FOCUS, kCopyChild)}},
+    };
+    std::printf("What a reader's hook hears:\n");
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        step.act();
+        paintNow();
+        const std::vector<WinEvent> heard = recorder.take(editor);
+        EXPECT_EQ(heard, step.heard);
+        std::printf("  %s: %s\n", step.name, describe(heard).c_str());
+    }
+}
 
 // ---- The annotation service ----
 

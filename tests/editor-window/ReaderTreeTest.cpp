@@ -52,16 +52,6 @@ const char* roleName(LONG role)
     }
 }
 
-std::string utf8(const std::wstring& text)
-{
-    std::string bytes(text.size() * 4 + 1, '\0');
-    const int length =
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &bytes[0],
-                            static_cast<int>(bytes.size()), nullptr, nullptr);
-    bytes.resize(static_cast<size_t>(length > 0 ? length : 0));
-    return bytes;
-}
-
 // The editor window's client area on the screen.
 RECT clientOnScreen(HWND window)
 {
@@ -119,8 +109,10 @@ void printTree(IAccessible& object, LONG childId, int depth)
     SysFreeString(text);
     for (size_t at = name.find('\n'); at != std::string::npos; at = name.find('\n', at))
         name.replace(at, 1, "\\n");
-    std::printf("%*s%ld %s \"%s\"\n", depth * 2, "", static_cast<long>(childId),
-                roleName(roleOf(object, childId)), name.c_str());
+    // An object's own line carries no id: its children are numbered, not the object.
+    const std::string id = childId == CHILDID_SELF && depth > 1 ? "-" : std::to_string(childId);
+    std::printf("%*s%s %s \"%s\"\n", depth * 2, "", id.c_str(), roleName(roleOf(object, childId)),
+                name.c_str());
     if (childId != CHILDID_SELF)
         return;
     for (const ListedChild& listed : listChildren(object))

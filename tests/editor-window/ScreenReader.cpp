@@ -50,6 +50,16 @@ int WINAPI recordingDrawTextW(HDC dc, LPCWSTR text, int length, LPRECT rect, UIN
 
 } // namespace
 
+std::string utf8(const std::wstring& text)
+{
+    std::string bytes(text.size() * 4 + 1, '\0');
+    const int length =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &bytes[0],
+                            static_cast<int>(bytes.size()), nullptr, nullptr);
+    bytes.resize(static_cast<size_t>(length > 0 ? length : 0));
+    return bytes;
+}
+
 VARIANT childVariant(LONG childId)
 {
     VARIANT child;
@@ -266,6 +276,20 @@ void ReaderTest::restore(const EditorFixture::Shown& state)
 HMODULE ReaderTest::pluginModule() const
 {
     return module->library();
+}
+
+void ListeningReaderTest::SetUp()
+{
+    ReaderTest::SetUp();
+    ASSERT_TRUE(recorder.installed());
+    client = clientObject();
+    ASSERT_TRUE(client);
+}
+
+void ListeningReaderTest::TearDown()
+{
+    client.reset();
+    ReaderTest::TearDown();
 }
 
 } // namespace ScreenReader

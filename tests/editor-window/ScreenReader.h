@@ -61,6 +61,9 @@ constexpr bool isTextChild(LONG childId)
 
 VARIANT childVariant(LONG childId);
 
+// A text as UTF-8, for messages and comparisons with the catalogue.
+std::string utf8(const std::wstring& text);
+
 // One child as a reader sees it, its location in screen pixels [left, right) x [top, bottom).
 struct ReadChild
 {
@@ -160,6 +163,19 @@ protected:
     HMODULE pluginModule() const;
 
     static bool oleReady;
+};
+
+// A reader that holds the editor's client object and hears the window's events up to
+// `lastEvent` (see EventRecorder).
+class ListeningReaderTest : public ReaderTest
+{
+protected:
+    explicit ListeningReaderTest(DWORD lastEvent = EVENT_OBJECT_NAMECHANGE) : recorder(lastEvent) {}
+    void SetUp() override;
+    void TearDown() override;
+
+    EventRecorder recorder;
+    AccessibleRef client;
 };
 
 } // namespace ScreenReader
