@@ -26,4 +26,14 @@ void announceDifferences(HWND window, const ReaderSnapshot& before, const Reader
     }
 }
 
+void announceLiveRegion(HWND window, LONG child)
+{
+    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, window, OBJID_CLIENT, child);
+}
+
+void announceFocus(HWND window, LONG child)
+{
+    NotifyWinEvent(EVENT_OBJECT_FOCUS, window, OBJID_CLIENT, child);
+}
+
 } // namespace Jestomat

@@ -28,13 +28,12 @@ void EditorWindow::advanceClock()
     const uint64_t elapsed = elapsedMilliseconds();
     if (elapsed >= static_cast<uint64_t>(seconds) * 1000u)
     {
-        jokeState->dealNext();
-        restartClock();
+        dealJoke();
         refresh();
     }
     else if (elapsed >= kRevealDelayMilliseconds && !jokeState->punchlineShown)
     {
-        jokeState->punchlineShown = true;
+        revealPunchline();
         refresh();
     }
     else

@@ -20,15 +20,13 @@ void EditorWindow::activate(ControlId control)
     case kControlCategorySynthsStudio:
         // Tab i is category i; an already selected tab still deals the next joke.
         jokeState->category = control;
-        jokeState->dealNext();
-        restartClock();
+        dealJoke();
         break;
     case kControlDropJoke:
-        jokeState->dealNext();
-        restartClock();
+        dealJoke();
         break;
     case kControlPunchline:
-        jokeState->punchlineShown = true;
+        revealPunchline();
         break;
     case kControlRimshot:
         // A copy is called, as for the state-changed callback.
@@ -50,6 +48,20 @@ void EditorWindow::activate(ControlId control)
     }
     // Also after the rimshot and the copy, which leave the joke state alone.
     refresh();
+}
+
+void EditorWindow::dealJoke()
+{
+    jokeState->dealNext();
+    restartClock();
+    newJokeUntold = true;
+}
+
+void EditorWindow::revealPunchline()
+{
+    // Revealing it again is no news.
+    punchlineUntold = punchlineUntold || !jokeState->punchlineShown;
+    jokeState->punchlineShown = true;
 }
 
 void EditorWindow::copyJokeToClipboard()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/ComRef.h"
+
 #include <windows.h>
 
 #include <oleacc.h>
@@ -12,16 +14,22 @@ namespace Jestomat
 class EditorWindow;
 struct AccessibilityFunctions;
 
-// The editor window's client object for Microsoft Active Accessibility: a plain COM object that
-// answers for the window and its children (see AccessibleTree.h). Screen readers may keep it after
-// the window is gone, so it holds only a pointer to the window that the window cuts when it goes;
-// from then on every call answers CO_E_OBJNOTCONNECTED. Calls are served on the window's thread
-// only, where the joke state lives; any other thread gets RPC_E_WRONG_THREAD. No exception leaves
-// a method.
-class EditorAccessible final : public IAccessible
+// An object of the editor window's tree for Microsoft Active Accessibility: a plain COM object
+// that answers for one element of the tree (see AccessibleTree.h) and, by their ids, for every
+// simple element. The window's client object is the root; the tab list is another, made each
+// time a reader asks for it, that reaches the window through the root it holds. Each also
+// enumerates its children (IEnumVARIANT), since they are not numbered from 1.
+//
+// Screen readers may keep an object after the window is gone, so the root holds only a pointer
+// to the window, which the window cuts when it goes; from then on every call answers
+// CO_E_OBJNOTCONNECTED. Calls are served on the window's thread, where the joke state lives: one
+// that arrives on another thread is run there through the window (WindowThreadCall.h). No
+// exception leaves a method.
+class EditorAccessible final : public IAccessible, public IEnumVARIANT
 {
 public:
-    // Starts with one reference, the caller's. `functions` are the system's, loaded for good.
+    // The window's client object. Starts with one reference, the caller's. `functions` are the
+    // system's, loaded for good. Made on the window's thread.
     EditorAccessible(EditorWindow& window, const AccessibilityFunctions& functions) noexcept;
     EditorAccessible(const EditorAccessible&) = delete;
     EditorAccessible& operator=(const EditorAccessible&) = delete;
@@ -67,21 +75,50 @@ public:
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override;
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override;
 
+    // IEnumVARIANT: this object's children, simple elements as VT_I4 ids and the tab list as its
+    // object, from a position that each object keeps.
+    HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* children, ULONG* fetched) override;
+    HRESULT STDMETHODCALLTYPE Skip(ULONG count) override;
+    HRESULT STDMETHODCALLTYPE Reset() override;
+    HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** copy) override;
+
 private:
+    // Another object of the root's tree: the element `self` (CHILDID_SELF for a copy of the
+    // root's enumerator), its enumeration at `position`.
+    EditorAccessible(EditorAccessible& root, LONG self, ULONG position) noexcept;
     ~EditorAccessible();
 
-    // Runs `body` with the window when this is the window's thread and the window is still
-    // there; turns any exception into an error result.
+    // Runs `body` with the window on the window's thread while the window is still there, and
+    // turns any exception into an error result. From another thread the call is sent to the
+    // window's thread and waited for.
     template <typename Body> HRESULT withWindow(Body&& body) noexcept;
-    // withWindow for a call about one child: a child id that names no part of the tree answers
-    // E_INVALIDARG; otherwise `body` runs with the window and the child's id.
+    template <typename Body> HRESULT onWindowThread(Body& body) noexcept;
+    // withWindow for a call about one element: CHILDID_SELF is this object's own, any other id
+    // must name an element of the tree (E_INVALIDARG otherwise); `body` runs with the window and
+    // the element's id.
     template <typename Body> HRESULT withChild(const VARIANT& child, Body&& body) noexcept;
+
+    // An element as a reader is handed it: this object's own as CHILDID_SELF, the tab list as
+    // its object (null when that cannot be made), any other as its id.
+    HRESULT answerElement(VARIANT* out, LONG element);
+    // The tab list's object, with one reference for the caller; null when out of memory.
+    IDispatch* newTabList() noexcept;
+
+    EditorWindow* connectedWindow() const noexcept;
 
     const AccessibilityFunctions& system;
     std::atomic<ULONG> references{1};
-    // Read and cut on the window's thread only.
-    EditorWindow* window;
+    // The element this object is: CHILDID_SELF for the client object, kTabListChild.
+    const LONG self;
+    // Every object but the root holds the root, and reaches the window through it.
+    ComRef<EditorAccessible> root;
+    // The root's window; read and cut on the window's thread only.
+    EditorWindow* window = nullptr;
+    // Where calls from other threads are sent.
+    const HWND windowForCalls;
     const DWORD windowThread;
+    // How many children the enumeration has passed; window's thread only.
+    ULONG position;
 };
 
 } // namespace Jestomat

@@ -4,6 +4,7 @@
 #include "editor/Canvas.h"
 #include "editor/ComRef.h"
 #include "editor/ControlTable.h"
+#include "editor/LiveRegionMarks.h"
 #include "jokes/JokeState.h"
 
 #include <windows.h>
@@ -71,9 +72,19 @@ public:
     const JokeState& jokeStateShown() const noexcept { return *jokeState; }
     int32_t width() const noexcept { return clientWidth; }
     int32_t height() const noexcept { return clientHeight; }
+    // The control that Enter presses, kNoControl for none.
+    ControlId enterTarget() const noexcept { return lastPressedControl; }
+    bool hasKeyboardFocus() const noexcept { return handle && GetFocus() == handle; }
     // A press from assistive technology: what a completed click on the control does, so Enter
     // repeats it afterwards.
     void pressForReader(ControlId control);
+    // A reader's request for the focus on a control: Enter presses it from now on, though nothing
+    // is pressed yet, and the window takes the keyboard focus.
+    void focusForReader(ControlId control);
+
+    // Tells screen readers what changed since the last announcement: what the face now says and
+    // is, and the new joke or punchline, to be read out. Also for a change made from outside.
+    void announceChanges();
 
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -92,10 +103,18 @@ private:
     void restartClock();
     uint64_t elapsedMilliseconds() const;
 
+    // The actions that bring a screen reader news: a new joke (the clock restarts with it) and
+    // the punchline revealed.
+    void dealJoke();
+    void revealPunchline();
+
     // WM_GETOBJECT for the client object: the accessibility object, made on first request.
     LRESULT answerClientObject(WPARAM flags, LPARAM objectId);
-    // Tells screen readers what changed since the last announcement.
-    void announceChanges();
+    // Makes `control` the one that Enter presses; while the window has the keyboard focus,
+    // screen readers hear that the focus moved to it.
+    void setEnterTarget(ControlId control);
+    // WM_SETFOCUS: the system has announced the client; the focus is on Enter's target.
+    void onFocusTaken();
     // Cuts the accessibility object off from this window and lets go of it.
     void disconnectAccessible() noexcept;
 
@@ -117,8 +136,12 @@ private:
     uint64_t clockStart = 0;
     // Made when a screen reader first asks; readers may keep it after the window is gone.
     ComRef<EditorAccessible> accessible;
-    // What screen readers were last told the children say and are.
+    // What screen readers were last told the children say and are, and the news not yet told.
     ReaderSnapshot announced;
+    bool newJokeUntold = false;
+    bool punchlineUntold = false;
+    // The setup and the card line as live regions, marked for the first reader.
+    LiveRegionMarks liveRegions;
     // The window's own calls now running, and whether the object goes when the last one returns.
     int runningCalls = 0;
     bool deleteWhenIdle = false;

@@ -1,5 +1,7 @@
 #include "editor/EditorWindow.h"
 
+#include "editor/WindowThreadCall.h"
+
 namespace Jestomat
 {
 
@@ -76,6 +78,12 @@ LRESULT EditorWindow::handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPAR
         if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT))
             return answerClientObject(wParam, lParam);
         return DefWindowProcW(hwnd, message, wParam, lParam);
+    case WM_SETFOCUS:
+        onFocusTaken();
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    case kWindowThreadCallMessage:
+        // A screen reader's call that arrived on another thread.
+        return runWindowThreadCall(wParam, lParam);
     case WM_KEYDOWN:
         if (wParam != VK_RETURN)
             return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -129,11 +137,13 @@ void EditorWindow::onMouseMove(int32_t x, int32_t y)
 
 void EditorWindow::onLeftButtonDown(int32_t x, int32_t y)
 {
-    // Taking the focus is what lets Enter reach this window.
-    SetFocus(handle);
     const ControlId control = hitTest(x, y, clientWidth, clientHeight);
     pressedControl = control;
-    lastPressedControl = control;
+    // Enter's target before the focus, so that screen readers hear of the focus on the control
+    // pressed, not on the one before.
+    setEnterTarget(control);
+    // Taking the focus is what lets Enter reach this window.
+    SetFocus(handle);
     SetCapture(handle);
 }
 

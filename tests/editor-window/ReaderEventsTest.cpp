@@ -75,22 +75,9 @@ bool contains(const std::vector<WinEvent>& events, const WinEvent& wanted)
     return std::find(events.begin(), events.end(), wanted) != events.end();
 }
 
-class ReaderEvents : public ReaderTest
+class ReaderEvents : public ListeningReaderTest
 {
 protected:
-    void SetUp() override
-    {
-        ReaderTest::SetUp();
-        ASSERT_TRUE(recorder.installed());
-        client = clientObject();
-        ASSERT_TRUE(client);
-    }
-    void TearDown() override
-    {
-        client.reset();
-        ReaderTest::TearDown();
-    }
-
     // Restores a state from outside, repaints and lets the events of that go by.
     void startFrom(const Shown& state)
     {
@@ -106,9 +93,6 @@ protected:
         paintNow();
         return recorder.take(editor);
     }
-
-    EventRecorder recorder;
-    AccessibleRef client;
 };
 
 TEST_F(ReaderEvents, TheHookHearsAnEventRaisedByAWindowOfTheTestsOwn)
@@ -128,6 +112,9 @@ struct PressCase
     void (*expect)(const Shown& before, const Shown& after);
     // Events that must be among those raised (the rest follow from the readings).
     std::vector<std::pair<DWORD, LONG>> mustRaise;
+    // The reader selects the child (accSelect with SELFLAG_TAKESELECTION) instead of doing its
+    // default action.
+    bool select = false;
 };
 
 void PrintTo(const PressCase& c, std::ostream* os)
@@ -147,7 +134,10 @@ TEST_P(ReaderPress, ActsAsAClickAndRaisesAnEventForEachChange)
     const std::vector<ChildWords> readBefore = readAll(*client);
     const size_t dirtyBefore = dirtyCount();
 
-    ASSERT_EQ(client->accDoDefaultAction(childVariant(c.child)), S_OK);
+    if (c.select)
+        ASSERT_EQ(client->accSelect(SELFLAG_TAKESELECTION, childVariant(c.child)), S_OK);
+    else
+        ASSERT_EQ(client->accDoDefaultAction(childVariant(c.child)), S_OK);
     const std::vector<WinEvent> events = heard();
 
     const Shown after = shown();
@@ -228,6 +218,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {{EVENT_OBJECT_STATECHANGE, kTabAllChild},
                    {EVENT_OBJECT_STATECHANGE, kTabMusiciansChild},
                    {EVENT_OBJECT_NAMECHANGE, kSetupChild}}},
+        PressCase{"MusiciansTabSelected",
+                  kStart,
+                  kTabMusiciansChild,
+                  expectMusicians,
+                  {{EVENT_OBJECT_STATECHANGE, kTabAllChild},
+                   {EVENT_OBJECT_STATECHANGE, kTabMusiciansChild},
+                   {EVENT_OBJECT_NAMECHANGE, kSetupChild}},
+                  true},
         PressCase{"Punchline",
                   kStart,
                   kPunchlineChild,
@@ -255,7 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ReaderEvents, TextsAndTheClientHaveNoActionAndChangeNothing)
 {
     startFrom(kStart);
-    for (LONG child : {static_cast<LONG>(CHILDID_SELF), 11L, kSetupChild, kCardLineChild, 19L})
+    for (LONG child : {static_cast<LONG>(CHILDID_SELF), kHeaderLabelChild, kSetupChild,
+                       kCardLineChild, kFooterRightChild})
         EXPECT_EQ(client->accDoDefaultAction(childVariant(child)), DISP_E_MEMBERNOTFOUND)
             << "child " << child;
     EXPECT_EQ(dirtyCount(), 0u);
@@ -362,15 +361,16 @@ TEST_F(ReaderEvents, AStateRestoredByTheHostIsAnnouncedWhenItIsPainted)
     const std::vector<WinEvent> events = heard();
     const std::vector<ChildWords> after = readAll(*client);
     EXPECT_EQ(sorted(events), sorted(differences(editor, before, after)));
-    for (const WinEvent& wanted : {nameChange(editor, kTitleChild), nameChange(editor, kSetupChild),
-                                   stateChange(editor, kTabAllChild), stateChange(editor, 4),
-                                   stateChange(editor, kPunchlineChild),
-                                   nameChange(editor, kAutoChild), stateChange(editor, kAutoChild)})
+    for (const WinEvent& wanted :
+         {nameChange(editor, kTitleChild), nameChange(editor, kSetupChild),
+          stateChange(editor, kTabAllChild), stateChange(editor, kTabSynthsChild),
+          stateChange(editor, kPunchlineChild), nameChange(editor, kAutoChild),
+          stateChange(editor, kAutoChild)})
         EXPECT_TRUE(contains(events, wanted)) << ::testing::PrintToString(wanted);
     EXPECT_EQ(dirtyCount(), 0u);
 }
 
-TEST_F(ReaderEvents, TakingTheFocusIsAnnouncedForTheClient)
+TEST_F(ReaderEvents, TakingTheFocusIsAnnouncedForTheClientAndThenForEntersTarget)
 {
     startFrom(kStart);
     SetFocus(frame->handle());
@@ -380,13 +380,16 @@ TEST_F(ReaderEvents, TakingTheFocusIsAnnouncedForTheClient)
     EXPECT_EQ(focus.vt, VT_EMPTY);
     EXPECT_FALSE(stateOf(*client, CHILDID_SELF) & STATE_SYSTEM_FOCUSED);
 
-    // The system raises it as the window takes the focus; the editor adds no second one.
+    // The system raises it for the client as the window takes the focus; the editor follows
+    // with the control that Enter presses, DROP A JOKE before any press.
     SetFocus(editor);
-    const WinEvent focused{EVENT_OBJECT_FOCUS, editor, OBJID_CLIENT, CHILDID_SELF};
-    EXPECT_EQ(recorder.take(editor), std::vector<WinEvent>{focused});
+    const std::vector<WinEvent> focused = {
+        WinEvent{EVENT_OBJECT_FOCUS, editor, OBJID_CLIENT, CHILDID_SELF},
+        WinEvent{EVENT_OBJECT_FOCUS, editor, OBJID_CLIENT, kDropJokeChild}};
+    EXPECT_EQ(recorder.take(editor), focused);
     ASSERT_EQ(client->get_accFocus(&focus), S_OK);
     EXPECT_EQ(focus.vt, VT_I4);
-    EXPECT_EQ(focus.lVal, CHILDID_SELF);
+    EXPECT_EQ(focus.lVal, kDropJokeChild);
     EXPECT_TRUE(stateOf(*client, CHILDID_SELF) & STATE_SYSTEM_FOCUSED);
 
     // A reader can hand the focus back to the editor, so that Enter reaches it.
@@ -394,9 +397,11 @@ TEST_F(ReaderEvents, TakingTheFocusIsAnnouncedForTheClient)
     recorder.take(editor);
     EXPECT_EQ(client->accSelect(SELFLAG_TAKEFOCUS, childVariant(CHILDID_SELF)), S_OK);
     EXPECT_EQ(GetFocus(), editor);
-    EXPECT_EQ(recorder.take(editor), std::vector<WinEvent>{focused});
-    EXPECT_EQ(client->accSelect(SELFLAG_TAKESELECTION, childVariant(kTabAllChild)),
+    EXPECT_EQ(recorder.take(editor), focused);
+    // Only tabs are selected.
+    EXPECT_EQ(client->accSelect(SELFLAG_TAKESELECTION, childVariant(kCopyChild)),
               DISP_E_MEMBERNOTFOUND);
+    EXPECT_EQ(dirtyCount(), 0u);
 }
 
 } // namespace

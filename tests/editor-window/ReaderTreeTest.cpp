@@ -1,7 +1,8 @@
 // The editor as a screen reader finds it through MSAA: the client object that WM_GETOBJECT hands
-// out, its nineteen children with their roles, names, states, default actions and locations, the
-// names checked against the texts the plug-in paints, the locations against the mouse hit test at
-// several sizes, and the object held after the window has gone.
+// out, its nineteen simple elements in reading order (the four tabs in a tab list) with their
+// roles, names, states, default actions and locations, the names checked against the texts the
+// plug-in paints, the locations against the mouse hit test at several sizes, and the object held
+// after the window has gone.
 #include "ScreenReader.h"
 
 #include "MessageLoop.h"
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,9 +30,7 @@ bool holds(const RECT& rect, POINT point)
 
 LONG expectedRole(LONG childId)
 {
-    if (childId <= 4)
-        return ROLE_SYSTEM_PAGETAB;
-    return childId <= 10 ? ROLE_SYSTEM_PUSHBUTTON : ROLE_SYSTEM_STATICTEXT;
+    return kChildRoles[childId - 1];
 }
 
 const char* roleName(LONG role)
@@ -41,6 +41,8 @@ const char* roleName(LONG role)
         return "client";
     case ROLE_SYSTEM_PAGETAB:
         return "page tab";
+    case ROLE_SYSTEM_PAGETABLIST:
+        return "page tab list";
     case ROLE_SYSTEM_PUSHBUTTON:
         return "push button";
     case ROLE_SYSTEM_STATICTEXT:
@@ -48,16 +50,6 @@ const char* roleName(LONG role)
     default:
         return "?";
     }
-}
-
-std::string utf8(const std::wstring& text)
-{
-    std::string bytes(text.size() * 4 + 1, '\0');
-    const int length =
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &bytes[0],
-                            static_cast<int>(bytes.size()), nullptr, nullptr);
-    bytes.resize(static_cast<size_t>(length > 0 ? length : 0));
-    return bytes;
 }
 
 // The editor window's client area on the screen.
@@ -108,6 +100,30 @@ void expectTreeMatchesPaint(const std::vector<ReadChild>& children,
                                 << " children";
 }
 
+// Prints an object and what it lists, a line for each, as a reader walks them.
+void printTree(IAccessible& object, LONG childId, int depth)
+{
+    BSTR text = nullptr;
+    object.get_accName(childVariant(childId), &text);
+    std::string name = text ? utf8(std::wstring(text, SysStringLen(text))) : "";
+    SysFreeString(text);
+    for (size_t at = name.find('\n'); at != std::string::npos; at = name.find('\n', at))
+        name.replace(at, 1, "\\n");
+    // An object's own line carries no id: its children are numbered, not the object.
+    const std::string id = childId == CHILDID_SELF && depth > 1 ? "-" : std::to_string(childId);
+    std::printf("%*s%s %s \"%s\"\n", depth * 2, "", id.c_str(), roleName(roleOf(object, childId)),
+                name.c_str());
+    if (childId != CHILDID_SELF)
+        return;
+    for (const ListedChild& listed : listChildren(object))
+    {
+        if (listed.object)
+            printTree(*listed.object, CHILDID_SELF, depth + 1);
+        else
+            printTree(object, listed.id, depth + 1);
+    }
+}
+
 // ---- The client object ----
 
 TEST_F(ReaderTest, WmGetObjectAnswersTheClientIdInEitherWidthAndLeavesTheRestToTheSystem)
@@ -154,7 +170,69 @@ TEST_F(ReaderTest, ReferenceCountsStayBalancedAcrossRequests)
     client->Release();
 }
 
-TEST_F(ReaderTest, TheClientIsTheWholeWindowWithNineteenChildrenInOrder)
+// Where a navigation from `start` of `object` ends: a simple element's id, or a child object
+// (id 0); its result in `result`.
+ListedChild navigate(IAccessible& object, LONG direction, LONG start, HRESULT& result)
+{
+    VARIANT end;
+    VariantInit(&end);
+    result = object.accNavigate(direction, childVariant(start), &end);
+    ListedChild reached;
+    if (end.vt == VT_I4)
+    {
+        reached.id = end.lVal;
+    }
+    else if (end.vt == VT_DISPATCH && end.pdispVal)
+    {
+        IAccessible* accessible = nullptr;
+        end.pdispVal->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&accessible));
+        reached.object = AccessibleRef(accessible);
+    }
+    else
+    {
+        reached.id = -1; // nothing there
+    }
+    VariantClear(&end);
+    return reached;
+}
+
+// The same COM object, by its identity.
+bool sameObject(IUnknown* a, IUnknown* b)
+{
+    IUnknown* first = nullptr;
+    IUnknown* second = nullptr;
+    a->QueryInterface(__uuidof(IUnknown), reinterpret_cast<void**>(&first));
+    b->QueryInterface(__uuidof(IUnknown), reinterpret_cast<void**>(&second));
+    const bool same = first && first == second;
+    if (first)
+        first->Release();
+    if (second)
+        second->Release();
+    return same;
+}
+
+// What the client lists, in order: the face from top to bottom and left to right, the tabs'
+// place taken by their tab list (0 here).
+constexpr LONG kTabListEntry = 0;
+constexpr LONG kClientEntries[] = {kHeaderLabelChild,
+                                   kTitleChild,
+                                   3,
+                                   kLanguageChild,
+                                   kTabListEntry,
+                                   9,
+                                   kSetupChild,
+                                   kCardLineChild,
+                                   kDropJokeChild,
+                                   kPunchlineChild,
+                                   kRimshotChild,
+                                   kCopyChild,
+                                   kAutoChild,
+                                   17,
+                                   18,
+                                   kFooterRightChild};
+constexpr LONG kTabEntries[] = {kTabAllChild, 6, kTabMusiciansChild, kTabSynthsChild};
+
+TEST_F(ReaderTest, TheClientListsTheFaceInReadingOrderWithTheTabsInATabList)
 {
     AccessibleRef client = clientObject();
     ASSERT_TRUE(client);
@@ -166,6 +244,50 @@ TEST_F(ReaderTest, TheClientIsTheWholeWindowWithNineteenChildrenInOrder)
     const RECT self = locationOf(*client, CHILDID_SELF);
     EXPECT_TRUE(EqualRect(&window, &self));
 
+    std::vector<ListedChild> listed = listChildren(*client);
+    ASSERT_EQ(listed.size(), std::size(kClientEntries));
+    AccessibleRef tabList;
+    for (size_t i = 0; i < listed.size(); ++i)
+    {
+        if (kClientEntries[i] == kTabListEntry)
+        {
+            ASSERT_TRUE(listed[i].object) << "entry " << i << " is not the tab list";
+            tabList = std::move(listed[i].object);
+        }
+        else
+        {
+            EXPECT_FALSE(listed[i].object) << "entry " << i;
+            EXPECT_EQ(listed[i].id, kClientEntries[i]) << "entry " << i;
+        }
+    }
+    ASSERT_TRUE(tabList);
+
+    // The tab list: the four tabs in category order, inside the client, where the tabs are.
+    EXPECT_EQ(roleOf(*tabList, CHILDID_SELF), ROLE_SYSTEM_PAGETABLIST);
+    BSTR listName = reinterpret_cast<BSTR>(1);
+    EXPECT_EQ(tabList->get_accName(childVariant(CHILDID_SELF), &listName), S_FALSE);
+    EXPECT_EQ(listName, nullptr) << "nothing on the face names the row of tabs";
+    IDispatch* parent = nullptr;
+    ASSERT_EQ(tabList->get_accParent(&parent), S_OK);
+    ASSERT_NE(parent, nullptr);
+    EXPECT_TRUE(sameObject(parent, client.get()));
+    parent->Release();
+    const std::vector<ListedChild> tabs = listChildren(*tabList);
+    ASSERT_EQ(tabs.size(), std::size(kTabEntries));
+    RECT span{};
+    for (size_t i = 0; i < tabs.size(); ++i)
+    {
+        EXPECT_FALSE(tabs[i].object);
+        EXPECT_EQ(tabs[i].id, kTabEntries[i]) << "tab " << i;
+        EXPECT_EQ(roleOf(*tabList, tabs[i].id), ROLE_SYSTEM_PAGETAB);
+        EXPECT_EQ(nameOf(*tabList, tabs[i].id), nameOf(*client, tabs[i].id));
+        const RECT tab = locationOf(*tabList, tabs[i].id);
+        UnionRect(&span, &span, &tab);
+    }
+    const RECT listLocation = locationOf(*tabList, CHILDID_SELF);
+    EXPECT_TRUE(EqualRect(&listLocation, &span)) << "the tab list spans its tabs";
+
+    // Read as a reader reads them, the simple elements come in id order, each with its role.
     std::vector<LONG> ids;
     const std::vector<ReadChild> children = readChildren(*client, &ids);
     ASSERT_EQ(ids.size(), static_cast<size_t>(kChildCount));
@@ -178,22 +300,41 @@ TEST_F(ReaderTest, TheClientIsTheWholeWindowWithNineteenChildrenInOrder)
         EXPECT_EQ(element, nullptr) << "children are simple elements";
     }
 
-    // Navigation walks the same order.
-    VARIANT next;
-    ASSERT_EQ(client->accNavigate(NAVDIR_FIRSTCHILD, childVariant(CHILDID_SELF), &next), S_OK);
-    for (LONG expected = 1; expected <= kChildCount; ++expected)
+    // Navigation walks the same order, into the tab list and out of it.
+    HRESULT result = E_FAIL;
+    ListedChild at = navigate(*client, NAVDIR_FIRSTCHILD, CHILDID_SELF, result);
+    for (size_t i = 0; i < std::size(kClientEntries); ++i)
     {
-        ASSERT_EQ(next.vt, VT_I4);
-        ASSERT_EQ(next.lVal, expected);
-        const HRESULT result = client->accNavigate(NAVDIR_NEXT, childVariant(expected), &next);
-        EXPECT_EQ(result, expected < kChildCount ? S_OK : S_FALSE);
+        ASSERT_EQ(result, S_OK) << "entry " << i;
+        if (kClientEntries[i] == kTabListEntry)
+        {
+            ASSERT_TRUE(at.object) << "entry " << i;
+            ListedChild tab = navigate(*at.object, NAVDIR_FIRSTCHILD, CHILDID_SELF, result);
+            for (LONG expected : kTabEntries)
+            {
+                ASSERT_EQ(result, S_OK);
+                ASSERT_EQ(tab.id, expected);
+                tab = navigate(*at.object, NAVDIR_NEXT, expected, result);
+            }
+            EXPECT_EQ(result, S_FALSE) << "past the last tab";
+            EXPECT_EQ(navigate(*at.object, NAVDIR_LASTCHILD, CHILDID_SELF, result).id,
+                      kTabSynthsChild);
+            EXPECT_EQ(navigate(*at.object, NAVDIR_PREVIOUS, CHILDID_SELF, result).id,
+                      kLanguageChild);
+            at = navigate(*at.object, NAVDIR_NEXT, CHILDID_SELF, result);
+            continue;
+        }
+        ASSERT_FALSE(at.object) << "entry " << i;
+        ASSERT_EQ(at.id, kClientEntries[i]) << "entry " << i;
+        at = navigate(*client, NAVDIR_NEXT, kClientEntries[i], result);
     }
-    EXPECT_EQ(next.vt, VT_EMPTY);
-    ASSERT_EQ(client->accNavigate(NAVDIR_LASTCHILD, childVariant(CHILDID_SELF), &next), S_OK);
-    EXPECT_EQ(next.lVal, kChildCount);
-    ASSERT_EQ(client->accNavigate(NAVDIR_PREVIOUS, childVariant(kChildCount), &next), S_OK);
-    EXPECT_EQ(next.lVal, kChildCount - 1);
-    EXPECT_EQ(client->accNavigate(NAVDIR_PREVIOUS, childVariant(1), &next), S_FALSE);
+    EXPECT_EQ(result, S_FALSE);
+    EXPECT_EQ(at.id, -1);
+    EXPECT_EQ(navigate(*client, NAVDIR_LASTCHILD, CHILDID_SELF, result).id, kChildCount);
+    EXPECT_EQ(navigate(*client, NAVDIR_PREVIOUS, kChildCount, result).id, kChildCount - 1);
+    EXPECT_TRUE(navigate(*client, NAVDIR_PREVIOUS, 9, result).object) << "back into the tab list";
+    navigate(*client, NAVDIR_PREVIOUS, 1, result);
+    EXPECT_EQ(result, S_FALSE);
 
     // Ids outside the tree and ids that are not numbers are refused.
     VARIANT text;
@@ -273,10 +414,10 @@ TEST_P(ReaderNames, EveryNameIsThePaintedTextAndStatesFollowTheJoke)
         const DWORD flags = children[child - 1].state;
         DWORD expected = STATE_SYSTEM_FOCUSABLE;
         std::wstring action = french ? L"Appuyer" : L"Press";
-        if (child <= 4)
+        if (expectedRole(child) == ROLE_SYSTEM_PAGETAB)
         {
             expected |= STATE_SYSTEM_SELECTABLE;
-            if (child - 1 == state.category)
+            if (child == childOfControl(state.category))
                 expected |= STATE_SYSTEM_SELECTED;
             action = french ? L"S\u00E9lectionner" : L"Select";
         }
@@ -285,7 +426,7 @@ TEST_P(ReaderNames, EveryNameIsThePaintedTextAndStatesFollowTheJoke)
         {
             expected |= STATE_SYSTEM_PRESSED;
         }
-        if (child >= kFirstTextChild)
+        if (isTextChild(child))
         {
             expected = STATE_SYSTEM_READONLY;
             action.clear();
@@ -297,23 +438,15 @@ TEST_P(ReaderNames, EveryNameIsThePaintedTextAndStatesFollowTheJoke)
 
     // The joke's own words, straight from the catalogue.
     const Jestomat::JokeEntry& joke = Jestomat::kJokes[state.joke];
-    EXPECT_EQ(utf8(children[14].name), french ? joke.setupFr : joke.setupEn);
+    EXPECT_EQ(utf8(children[kSetupChild - 1].name), french ? joke.setupFr : joke.setupEn);
     if (state.punchline)
     {
-        EXPECT_EQ(utf8(children[15].name), french ? joke.punchlineFr : joke.punchlineEn);
+        EXPECT_EQ(utf8(children[kCardLineChild - 1].name),
+                  french ? joke.punchlineFr : joke.punchlineEn);
     }
 
     std::printf("The tree as a screen reader reads it (%s):\n", GetParam().name);
-    std::printf("  0 %s \"%s\"\n", roleName(roleOf(*client, CHILDID_SELF)),
-                utf8(nameOf(*client, CHILDID_SELF)).c_str());
-    for (LONG child = 1; child <= kChildCount; ++child)
-    {
-        std::string name = utf8(children[child - 1].name);
-        for (size_t at = name.find('\n'); at != std::string::npos; at = name.find('\n', at))
-            name.replace(at, 1, "\\n");
-        std::printf("  %ld %s \"%s\"\n", static_cast<long>(child),
-                    roleName(children[child - 1].role), name.c_str());
-    }
+    printTree(*client, CHILDID_SELF, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -330,6 +463,29 @@ INSTANTIATE_TEST_SUITE_P(
 class ReaderGeometry : public ReaderTest, public ::testing::WithParamInterface<SIZE>
 {
 };
+
+// What a hit test answers between two tabs, here: the tab list, which answers for itself there.
+constexpr LONG kBetweenTabs = -2;
+
+// Why an object that a hit test answered at `screen` is not the tab list answering for itself
+// there; empty when it is.
+std::string betweenTabsFault(IDispatch& answered, POINT screen)
+{
+    IAccessible* object = nullptr;
+    if (answered.QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&object)) != S_OK)
+        return "an object that is not accessible";
+    AccessibleRef list(object);
+    if (roleOf(*list, CHILDID_SELF) != ROLE_SYSTEM_PAGETABLIST)
+        return "an object that is not the tab list";
+    if (!holds(locationOf(*list, CHILDID_SELF), screen))
+        return "the tab list, elsewhere";
+    VARIANT inside;
+    VariantInit(&inside);
+    if (list->accHitTest(screen.x, screen.y, &inside) != S_OK || inside.vt != VT_I4 ||
+        inside.lVal != CHILDID_SELF)
+        return "the tab list, which answers something else there";
+    return std::string();
+}
 
 TEST_P(ReaderGeometry, LocationsCoverThePaintAndHitTestingAgreesWithTheMouse)
 {
@@ -364,27 +520,33 @@ TEST_P(ReaderGeometry, LocationsCoverThePaintAndHitTestingAgreesWithTheMouse)
                 if (result != S_FALSE || found.vt != VT_EMPTY)
                     fault = "answered outside the window";
             }
-            else if (result != S_OK || found.vt != VT_I4)
+            else if (result != S_OK || (found.vt != VT_I4 && found.vt != VT_DISPATCH))
             {
                 fault = "no answer inside the window";
             }
             else
             {
                 const Jestomat::ControlId control = Jestomat::hitTest(x, y, size.cx, size.cy);
-                const LONG child = found.lVal;
-                for (LONG c = 1; c <= 10 && fault.empty(); ++c)
+                LONG child = found.vt == VT_I4 ? found.lVal : kBetweenTabs;
+                if (found.vt == VT_DISPATCH)
                 {
-                    if (holds(children[c - 1].location, screen) != (control == c - 1))
-                        fault = "location of control child " + std::to_string(c) +
+                    fault = betweenTabsFault(*found.pdispVal, screen);
+                    VariantClear(&found);
+                }
+                for (Jestomat::ControlId c = 0; c < Jestomat::kControlCount && fault.empty(); ++c)
+                {
+                    if (holds(children[childOfControl(c) - 1].location, screen) != (control == c))
+                        fault = "location of control " + std::to_string(c) +
                                 " disagrees with the mouse";
                 }
-                if (control != Jestomat::kNoControl && child != control + 1)
+                if (control != Jestomat::kNoControl && child != childOfControl(control))
                     fault = "the mouse hits control " + std::to_string(control) +
                             ", the reader child " + std::to_string(child);
-                for (LONG t = kFirstTextChild; t <= kChildCount && fault.empty(); ++t)
+                for (LONG t = 1; t <= kChildCount && fault.empty(); ++t)
                 {
                     // The first text holding the point is the one answered.
-                    if (control == Jestomat::kNoControl && holds(children[t - 1].location, screen))
+                    if (isTextChild(t) && control == Jestomat::kNoControl &&
+                        holds(children[t - 1].location, screen))
                     {
                         if (child != t)
                             fault = "text child " + std::to_string(t) +
@@ -392,7 +554,7 @@ TEST_P(ReaderGeometry, LocationsCoverThePaintAndHitTestingAgreesWithTheMouse)
                         break;
                     }
                 }
-                if (fault.empty() && child >= kFirstTextChild &&
+                if (fault.empty() && child >= 1 && isTextChild(child) &&
                     !holds(children[child - 1].location, screen))
                     fault = "answered text child " + std::to_string(child) + " is elsewhere";
             }
@@ -417,7 +579,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ReaderGeometry,
 void expectDisconnected(IAccessible& object)
 {
     const VARIANT self = childVariant(CHILDID_SELF);
-    const VARIANT button = childVariant(5);
+    const VARIANT button = childVariant(kDropJokeChild);
     BSTR text = nullptr;
     VARIANT answer;
     LONG number = 0, a = 0, b = 0, c = 0;

@@ -50,6 +50,16 @@ int WINAPI recordingDrawTextW(HDC dc, LPCWSTR text, int length, LPRECT rect, UIN
 
 } // namespace
 
+std::string utf8(const std::wstring& text)
+{
+    std::string bytes(text.size() * 4 + 1, '\0');
+    const int length =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &bytes[0],
+                            static_cast<int>(bytes.size()), nullptr, nullptr);
+    bytes.resize(static_cast<size_t>(length > 0 ? length : 0));
+    return bytes;
+}
+
 VARIANT childVariant(LONG childId)
 {
     VARIANT child;
@@ -104,7 +114,7 @@ ReadChild readChild(IAccessible& object, LONG childId)
                      locationOf(object, childId)};
 }
 
-std::vector<ReadChild> readChildren(IAccessible& object, std::vector<LONG>* ids)
+std::vector<ListedChild> listChildren(IAccessible& object)
 {
     LONG count = 0;
     EXPECT_EQ(object.get_accChildCount(&count), S_OK);
@@ -115,16 +125,45 @@ std::vector<ReadChild> readChildren(IAccessible& object, std::vector<LONG>* ids)
         EXPECT_EQ(AccessibleChildren(&object, 0, count, listed.data(), &obtained), S_OK);
     }
     EXPECT_EQ(obtained, count);
-    std::vector<ReadChild> children;
+    std::vector<ListedChild> children;
     for (LONG i = 0; i < obtained; ++i)
     {
         VARIANT& entry = listed[static_cast<size_t>(i)];
-        EXPECT_EQ(entry.vt, VT_I4) << "entry " << i << " is not a simple element";
-        const LONG childId = takeI4(entry);
+        ListedChild child;
+        if (entry.vt == VT_DISPATCH && entry.pdispVal)
+        {
+            IAccessible* accessible = nullptr;
+            EXPECT_EQ(entry.pdispVal->QueryInterface(__uuidof(IAccessible),
+                                                     reinterpret_cast<void**>(&accessible)),
+                      S_OK)
+                << "entry " << i;
+            child.object = AccessibleRef(accessible);
+        }
+        else
+        {
+            EXPECT_EQ(entry.vt, VT_I4) << "entry " << i << " is neither an id nor an object";
+            child.id = takeI4(entry);
+        }
         VariantClear(&entry);
+        children.push_back(std::move(child));
+    }
+    return children;
+}
+
+std::vector<ReadChild> readChildren(IAccessible& object, std::vector<LONG>* ids)
+{
+    std::vector<ReadChild> children;
+    for (const ListedChild& listed : listChildren(object))
+    {
+        if (listed.object)
+        {
+            for (ReadChild& inner : readChildren(*listed.object, ids))
+                children.push_back(std::move(inner));
+            continue;
+        }
         if (ids)
-            ids->push_back(childId);
-        children.push_back(readChild(object, childId));
+            ids->push_back(listed.id);
+        children.push_back(readChild(object, listed.id));
     }
     return children;
 }
@@ -136,17 +175,18 @@ bool operator==(const WinEvent& a, const WinEvent& b)
 
 void PrintTo(const WinEvent& event, std::ostream* os)
 {
-    const char* name = event.event == EVENT_OBJECT_NAMECHANGE    ? "NAMECHANGE"
-                       : event.event == EVENT_OBJECT_STATECHANGE ? "STATECHANGE"
-                       : event.event == EVENT_OBJECT_FOCUS       ? "FOCUS"
-                                                                 : "event";
+    const char* name = event.event == EVENT_OBJECT_NAMECHANGE          ? "NAMECHANGE"
+                       : event.event == EVENT_OBJECT_STATECHANGE       ? "STATECHANGE"
+                       : event.event == EVENT_OBJECT_FOCUS             ? "FOCUS"
+                       : event.event == EVENT_OBJECT_LIVEREGIONCHANGED ? "LIVEREGIONCHANGED"
+                                                                       : "event";
     *os << name << "(object " << event.object << ", child " << event.child << ")";
 }
 
-EventRecorder::EventRecorder()
+EventRecorder::EventRecorder(DWORD lastEvent)
 {
     received = new std::vector<WinEvent>();
-    hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_NAMECHANGE, nullptr, &onWinEvent,
+    hook = SetWinEventHook(EVENT_OBJECT_FOCUS, lastEvent, nullptr, &onWinEvent,
                            GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
 }
 
@@ -236,6 +276,20 @@ void ReaderTest::restore(const EditorFixture::Shown& state)
 HMODULE ReaderTest::pluginModule() const
 {
     return module->library();
+}
+
+void ListeningReaderTest::SetUp()
+{
+    ReaderTest::SetUp();
+    ASSERT_TRUE(recorder.installed());
+    client = clientObject();
+    ASSERT_TRUE(client);
+}
+
+void ListeningReaderTest::TearDown()
+{
+    client.reset();
+    ReaderTest::TearDown();
 }
 
 } // namespace ScreenReader

@@ -18,22 +18,51 @@ namespace ScreenReader
 
 using AccessibleRef = Jestomat::ComRef<IAccessible>;
 
-// The child ids a reader finds: the ten controls in control-table order, then the nine texts.
+// The child ids a reader finds: the ten controls and the nine texts in reading order, the face
+// from top to bottom and left to right. The four tabs are listed by the tab list, a child object
+// of the client's; the client answers for them by the same ids, as events name them.
 constexpr LONG kChildCount = 19;
-constexpr LONG kTabAllChild = 1;
-constexpr LONG kTabMusiciansChild = 3;
-constexpr LONG kDropJokeChild = 5;
-constexpr LONG kPunchlineChild = 6;
-constexpr LONG kRimshotChild = 7;
-constexpr LONG kCopyChild = 8;
-constexpr LONG kAutoChild = 9;
-constexpr LONG kLanguageChild = 10;
-constexpr LONG kFirstTextChild = 11;
-constexpr LONG kTitleChild = 12;
-constexpr LONG kSetupChild = 15;
-constexpr LONG kCardLineChild = 16;
+constexpr LONG kHeaderLabelChild = 1;
+constexpr LONG kTitleChild = 2;
+constexpr LONG kLanguageChild = 4;
+constexpr LONG kTabAllChild = 5;
+constexpr LONG kTabMusiciansChild = 7;
+constexpr LONG kTabSynthsChild = 8;
+constexpr LONG kSetupChild = 10;
+constexpr LONG kCardLineChild = 11;
+constexpr LONG kDropJokeChild = 12;
+constexpr LONG kPunchlineChild = 13;
+constexpr LONG kRimshotChild = 14;
+constexpr LONG kCopyChild = 15;
+constexpr LONG kAutoChild = 16;
+constexpr LONG kFooterRightChild = 19;
+
+// The role of each child, by id (index 0 is child 1).
+constexpr LONG kChildRoles[kChildCount] = {
+    ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_PUSHBUTTON,
+    ROLE_SYSTEM_PAGETAB,    ROLE_SYSTEM_PAGETAB,    ROLE_SYSTEM_PAGETAB,    ROLE_SYSTEM_PAGETAB,
+    ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_PUSHBUTTON,
+    ROLE_SYSTEM_PUSHBUTTON, ROLE_SYSTEM_PUSHBUTTON, ROLE_SYSTEM_PUSHBUTTON, ROLE_SYSTEM_PUSHBUTTON,
+    ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_STATICTEXT};
+
+// The child of each control, by ControlId: the four tabs, DROP A JOKE, PUNCHLINE!, BA-DUM-TSS,
+// COPY, AUTO and the language button.
+constexpr LONG kControlChildren[10] = {5, 6, 7, 8, 12, 13, 14, 15, 16, 4};
+
+constexpr LONG childOfControl(Jestomat::ControlId control)
+{
+    return kControlChildren[control];
+}
+
+constexpr bool isTextChild(LONG childId)
+{
+    return kChildRoles[childId - 1] == ROLE_SYSTEM_STATICTEXT;
+}
 
 VARIANT childVariant(LONG childId);
+
+// A text as UTF-8, for messages and comparisons with the catalogue.
+std::string utf8(const std::wstring& text);
 
 // One child as a reader sees it, its location in screen pixels [left, right) x [top, bottom).
 struct ReadChild
@@ -50,8 +79,16 @@ DWORD stateOf(IAccessible& object, LONG childId);
 RECT locationOf(IAccessible& object, LONG childId);
 std::wstring defaultActionOf(IAccessible& object, LONG childId);
 ReadChild readChild(IAccessible& object, LONG childId);
-// Every child that AccessibleChildren lists, in its order; each must be a simple element
-// (a VT_I4 child id), which the caller checks through ids().
+// One entry of what AccessibleChildren lists: a simple element's id, or a child object.
+struct ListedChild
+{
+    LONG id = 0;
+    AccessibleRef object;
+};
+std::vector<ListedChild> listChildren(IAccessible& object);
+// Every simple element a reader finds by listing the children of `object` and, in their place,
+// those of each child object, in that order, each read through the object that lists it; each
+// must be a simple element (a VT_I4 child id), which the caller checks through ids().
 std::vector<ReadChild> readChildren(IAccessible& object, std::vector<LONG>* ids = nullptr);
 
 // One WinEvent as an out-of-context hook receives it.
@@ -66,12 +103,13 @@ struct WinEvent
 bool operator==(const WinEvent& a, const WinEvent& b);
 void PrintTo(const WinEvent& event, std::ostream* os);
 
-// An out-of-context hook on this process for focus, state and name changes, as screen readers
-// install it. Events arrive while this thread dispatches messages. One at a time.
+// An out-of-context hook on this process for focus, state and name changes (up to `lastEvent`:
+// live-region changes too with EVENT_OBJECT_LIVEREGIONCHANGED), as screen readers install it.
+// Events arrive while this thread dispatches messages. One at a time.
 class EventRecorder
 {
 public:
-    EventRecorder();
+    explicit EventRecorder(DWORD lastEvent = EVENT_OBJECT_NAMECHANGE);
     ~EventRecorder();
     EventRecorder(const EventRecorder&) = delete;
     EventRecorder& operator=(const EventRecorder&) = delete;
@@ -125,6 +163,19 @@ protected:
     HMODULE pluginModule() const;
 
     static bool oleReady;
+};
+
+// A reader that holds the editor's client object and hears the window's events up to
+// `lastEvent` (see EventRecorder).
+class ListeningReaderTest : public ReaderTest
+{
+protected:
+    explicit ListeningReaderTest(DWORD lastEvent = EVENT_OBJECT_NAMECHANGE) : recorder(lastEvent) {}
+    void SetUp() override;
+    void TearDown() override;
+
+    EventRecorder recorder;
+    AccessibleRef client;
 };
 
 } // namespace ScreenReader
