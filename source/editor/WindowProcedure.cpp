@@ -23,6 +23,17 @@ EditorWindow* windowOf(HWND hwnd)
     return reinterpret_cast<EditorWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
+// A dialog's message loop (IsDialogMessage) asks before it handles a key itself, and would take
+// Enter for its default button. The editor asks for Enter only; every other key stays the host's.
+bool isEnterKey(LPARAM lParam)
+{
+    const auto* message = reinterpret_cast<const MSG*>(lParam);
+    return message &&
+           (message->message == WM_KEYDOWN || message->message == WM_KEYUP ||
+            message->message == WM_CHAR) &&
+           message->wParam == VK_RETURN;
+}
+
 } // namespace
 
 LRESULT CALLBACK EditorWindow::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -75,6 +86,10 @@ LRESULT EditorWindow::handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPAR
         // The object id is 32 bits wide; some callers zero-extend it, others sign-extend it.
         if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT))
             return answerClientObject(wParam, lParam);
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    case WM_GETDLGCODE:
+        if (isEnterKey(lParam))
+            return DLGC_WANTMESSAGE;
         return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_KEYDOWN:
         if (wParam != VK_RETURN)
