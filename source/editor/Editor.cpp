@@ -81,7 +81,7 @@ bool Editor::openWindow(HWND parent)
         // Each callback reaches the controller through this editor, which outlives the window,
         // and holds it for the call: the host may release the view and the controller inside.
         auto created = std::make_unique<EditorWindow>(
-            controller->jokeState(),
+            controller->jokeState(), controller->openViews(),
             [this]
             {
                 const IPtr<Controller> held = controller;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/JokeStateViews.h"
 #include "editor/AccessibleEvents.h"
 #include "editor/Canvas.h"
 #include "editor/ComRef.h"
@@ -19,13 +20,15 @@ class EditorAccessible;
 
 // The editor's child window: paints the face, turns clicks and Enter into control actions and
 // runs the auto-advance clock on a 100 ms timer. Reaches the rest of the plug-in only through the
-// joke state it points to (owned by the controller) and two callbacks. User-interface thread only.
-class EditorWindow
+// joke state it points to and the list of its open views (both owned by the controller) and two
+// callbacks. While the window exists it is one of those views. User-interface thread only.
+class EditorWindow final : private JokeStateView
 {
 public:
     using Callback = std::function<void()>;
 
-    EditorWindow(JokeState& jokeState, Callback onRimshot, Callback onStateChanged) noexcept;
+    EditorWindow(JokeState& jokeState, JokeStateViews& views, Callback onRimshot,
+                 Callback onStateChanged) noexcept;
     ~EditorWindow();
     EditorWindow(const EditorWindow&) = delete;
     EditorWindow& operator=(const EditorWindow&) = delete;
@@ -59,7 +62,7 @@ public:
     void destroy() noexcept;
     // Stores the client size (at least 1 x 1) and applies it to the window, at the parent's origin.
     void resize(int32_t width, int32_t height) noexcept;
-    // Tells the host that the joke state changed and repaints.
+    // Tells the other open views and the host that the joke state changed, and repaints.
     void refresh();
 
     // Runs the action of a control and tells the host; a negative control does nothing.
@@ -99,11 +102,17 @@ private:
     // Cuts the accessibility object off from this window and lets go of it.
     void disconnectAccessible() noexcept;
 
+    // JokeStateView: changes made elsewhere show at once; the host is not told of them.
+    void showRestoredState() noexcept override;
+    void showChangeFromOtherView(uint64_t clockStart) noexcept override;
+    void showChangeMadeElsewhere() noexcept;
+
     void notifyStateChanged();
     // Invalidates the whole client area without erasing, when there is a window.
     void requestRepaint() const noexcept;
 
     JokeState* jokeState;
+    JokeStateViews* views;
     Callback onRimshot;
     Callback onStateChanged;
     HWND handle = nullptr;

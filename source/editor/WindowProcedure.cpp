@@ -79,6 +79,7 @@ LRESULT EditorWindow::handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPAR
         // Destroyed from outside too (with the host's window): forget the handle, stop dispatch.
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         handle = nullptr;
+        views->remove(*this);
         disconnectAccessible();
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }
