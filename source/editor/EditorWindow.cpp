@@ -38,6 +38,11 @@ void EditorWindow::close(std::unique_ptr<EditorWindow> window) noexcept
 {
     if (!window)
         return;
+    if (window->handOverToWindowThread())
+    {
+        window.release(); // the window's thread owns it now
+        return;
+    }
     window->destroy();
     if (window->runningCalls > 0)
         window.release()->deleteWhenIdle = true;

@@ -52,7 +52,8 @@ public:
     };
 
     // Destroys the window and deletes the object: at once, or after the outermost of its own calls
-    // that are running.
+    // that are running. On another thread than the window's, both happen on the window's thread
+    // when it next dispatches messages; meanwhile no message of the window reaches the object.
     static void close(std::unique_ptr<EditorWindow> window) noexcept;
 
     // Makes the child window of `parent` (registering the window class if needed) and starts the
@@ -81,6 +82,14 @@ public:
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    // From another thread than the window's: cuts the window off from this object and posts the
+    // object to the window's thread, which closes it. False, with nothing done, on the window's
+    // own thread or when the window is gone; then the caller closes the object as usual.
+    bool handOverToWindowThread() noexcept;
+    // The window thread's side: closes an object that came in a posted message; false for any
+    // other message.
+    static bool closeHandedOver(UINT message, LPARAM lParam) noexcept;
+
     LRESULT handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void onMouseMove(int32_t x, int32_t y);
     void onLeftButtonDown(int32_t x, int32_t y);

@@ -47,6 +47,8 @@ LRESULT CALLBACK EditorWindow::windowProc(HWND hwnd, UINT message, WPARAM wParam
             window->handle = hwnd;
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }
+    if (closeHandedOver(message, lParam))
+        return 0;
     EditorWindow* window = windowOf(hwnd);
     if (!window)
         return DefWindowProcW(hwnd, message, wParam, lParam);
