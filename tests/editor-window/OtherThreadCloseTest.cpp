@@ -82,14 +82,7 @@ TEST_P(OtherThreadClose, TheWindowGoesOnItsOwnThreadAndNothingReachesTheEditorMe
         << "the editor window, and only it, went";
     EXPECT_EQ(shown().joke, joke);
 
-    // The controller opens a new editor as before.
-    view = owned(instance->controller->createView("editor"));
-    ASSERT_TRUE(view);
-    ASSERT_EQ(frame->attach(*view), kResultOk);
-    editor = frame->findChild(EditorFixture::kEditorClassName);
-    ASSERT_NE(editor, nullptr);
-    clickControl(Jestomat::kControlPunchline);
-    EXPECT_TRUE(shown().punchline);
+    expectANewEditorWorks();
 }
 
 INSTANTIATE_TEST_SUITE_P(HostThread, OtherThreadClose,
