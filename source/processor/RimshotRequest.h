@@ -15,10 +15,10 @@ namespace Jestomat
 class RimshotRequest
 {
 public:
-    // The longest a request may wait for a block. A request waits for the next block, at most one
-    // block's length: 372 ms for 16384 frames at 44.1 kHz, the largest block hosts commonly use.
-    // The tick count moves in steps of up to 16 ms, so a request taken at the limit is at most
-    // 416 ms old, still heard as the answer to the click.
+    // The longest a request may wait for a block. While the host processes, a request waits at
+    // most one block: 372 ms even for 16384 frames at 44.1 kHz, far beyond the blocks hosts use.
+    // The tick count moves in steps of up to 16 ms, so a request still taken is at most 416 ms
+    // old, near enough to the click to be heard as its answer.
     static constexpr std::uint64_t kFreshMilliseconds = 400;
 
     void post(std::uint64_t now) noexcept { madeAt.store(now, std::memory_order_release); }
