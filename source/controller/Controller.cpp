@@ -92,7 +92,10 @@ tresult PLUGIN_API Controller::setState(IBStream* state)
 {
     if (!state)
         return kInvalidArgument;
-    return readControllerState(*state, jokes);
+    const tresult result = readControllerState(*state, jokes);
+    if (result == kResultOk)
+        views.showRestoredState();
+    return result;
 }
 
 tresult PLUGIN_API Controller::getState(IBStream* state)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/JokeStateViews.h"
 #include "jokes/JokeState.h"
 
 #include "public.sdk/source/vst/vsteditcontroller.h"
@@ -21,6 +22,8 @@ public:
 
     // The joke state the editor reads and changes in place. It lives as long as the controller.
     JokeState& jokeState() { return jokes; }
+    // The open views of the joke state, told when setState restores it.
+    JokeStateViews& openViews() { return views; }
 
     // Editor services. Without a connected processor, respectively without a host handler that
     // offers IComponentHandler2, they do nothing.
@@ -53,6 +56,7 @@ public:
 
 private:
     JokeState jokes;
+    JokeStateViews views;
 };
 
 } // namespace Jestomat

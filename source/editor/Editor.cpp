@@ -78,20 +78,13 @@ bool Editor::openWindow(HWND parent)
 {
     try
     {
-        // Each callback reaches the controller through this editor, which outlives the window,
-        // and holds it for the call: the host may release the view and the controller inside.
+        // Each callback holds the controller, which owns what the window points to: a window
+        // closed from another thread outlives this editor until its own thread closes it, and
+        // the host may release the view and the controller inside a call (which runs on a copy).
         auto created = std::make_unique<EditorWindow>(
-            controller->jokeState(),
-            [this]
-            {
-                const IPtr<Controller> held = controller;
-                held->requestRimshot();
-            },
-            [this]
-            {
-                const IPtr<Controller> held = controller;
-                held->markProjectChanged();
-            });
+            controller->jokeState(), controller->openViews(),
+            [held = controller] { held->requestRimshot(); },
+            [held = controller] { held->markProjectChanged(); });
         created->resize(viewWidth(getRect()), viewHeight(getRect()));
         if (!created->create(parent))
             return false; // the half-made window goes with `created`

@@ -16,8 +16,10 @@ constexpr UINT_PTR kAutoAdvanceTimerId = 1;
 constexpr UINT kAutoAdvanceTickMilliseconds = 100;
 } // namespace
 
-EditorWindow::EditorWindow(JokeState& state, Callback rimshot, Callback stateChanged) noexcept
-    : jokeState(&state), onRimshot(std::move(rimshot)), onStateChanged(std::move(stateChanged))
+EditorWindow::EditorWindow(JokeState& state, JokeStateViews& openViews, Callback rimshot,
+                           Callback stateChanged) noexcept
+    : jokeState(&state), views(&openViews), onRimshot(std::move(rimshot)),
+      onStateChanged(std::move(stateChanged))
 {
 }
 
@@ -36,6 +38,11 @@ void EditorWindow::close(std::unique_ptr<EditorWindow> window) noexcept
 {
     if (!window)
         return;
+    if (window->handOverToWindowThread())
+    {
+        window.release(); // the window's thread owns it now
+        return;
+    }
     window->destroy();
     if (window->runningCalls > 0)
         window.release()->deleteWhenIdle = true;
@@ -62,6 +69,7 @@ HWND EditorWindow::create(HWND parent)
     if (!handle)
         return nullptr;
     SetTimer(handle, kAutoAdvanceTimerId, kAutoAdvanceTickMilliseconds, nullptr);
+    views->add(*this);
     return handle;
 }
 
@@ -73,6 +81,7 @@ void EditorWindow::destroy() noexcept
         DestroyWindow(handle);
         handle = nullptr;
     }
+    views->remove(*this);
     disconnectAccessible();
     onRimshot = nullptr;
     onStateChanged = nullptr;
@@ -94,9 +103,37 @@ void EditorWindow::resize(int32_t width, int32_t height) noexcept
 
 void EditorWindow::refresh()
 {
+    // The other views first: the host may close this one from inside notifyStateChanged.
+    if (handle)
+        views->showChangeFrom(*this, clockStart);
     notifyStateChanged();
     requestRepaint();
     announceChanges();
+}
+
+void EditorWindow::showRestoredState() noexcept
+{
+    restartClock();
+    showChangeMadeElsewhere();
+}
+
+void EditorWindow::showChangeFromOtherView(uint64_t otherClockStart) noexcept
+{
+    // One clock for all views, so that they reveal and deal together.
+    clockStart = otherClockStart;
+    showChangeMadeElsewhere();
+}
+
+void EditorWindow::showChangeMadeElsewhere() noexcept
+{
+    requestRepaint();
+    try
+    {
+        announceChanges();
+    }
+    catch (...) // out of memory: readers miss this announcement, the next one tells them
+    {
+    }
 }
 
 void EditorWindow::notifyStateChanged()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/JokeStateViews.h"
 #include "editor/AccessibleEvents.h"
 #include "editor/Canvas.h"
 #include "editor/ComRef.h"
@@ -20,13 +21,15 @@ class EditorAccessible;
 
 // The editor's child window: paints the face, turns clicks and Enter into control actions and
 // runs the auto-advance clock on a 100 ms timer. Reaches the rest of the plug-in only through the
-// joke state it points to (owned by the controller) and two callbacks. User-interface thread only.
-class EditorWindow
+// joke state it points to and the list of its open views (both owned by the controller) and two
+// callbacks. While the window exists it is one of those views. User-interface thread only.
+class EditorWindow final : private JokeStateView
 {
 public:
     using Callback = std::function<void()>;
 
-    EditorWindow(JokeState& jokeState, Callback onRimshot, Callback onStateChanged) noexcept;
+    EditorWindow(JokeState& jokeState, JokeStateViews& views, Callback onRimshot,
+                 Callback onStateChanged) noexcept;
     ~EditorWindow();
     EditorWindow(const EditorWindow&) = delete;
     EditorWindow& operator=(const EditorWindow&) = delete;
@@ -50,7 +53,8 @@ public:
     };
 
     // Destroys the window and deletes the object: at once, or after the outermost of its own calls
-    // that are running.
+    // that are running. On another thread than the window's, both happen on the window's thread
+    // when it next dispatches messages; meanwhile no message of the window reaches the object.
     static void close(std::unique_ptr<EditorWindow> window) noexcept;
 
     // Makes the child window of `parent` (registering the window class if needed) and starts the
@@ -60,7 +64,7 @@ public:
     void destroy() noexcept;
     // Stores the client size (at least 1 x 1) and applies it to the window, at the parent's origin.
     void resize(int32_t width, int32_t height) noexcept;
-    // Tells the host that the joke state changed and repaints.
+    // Tells the other open views and the host that the joke state changed, and repaints.
     void refresh();
 
     // Runs the action of a control and tells the host; a negative control does nothing.
@@ -89,6 +93,14 @@ public:
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    // From another thread than the window's: cuts the window off from this object and posts the
+    // object to the window's thread, which closes it. False, with nothing done, on the window's
+    // own thread or when the window is gone; then the caller closes the object as usual.
+    bool handOverToWindowThread() noexcept;
+    // The window thread's side: closes an object that came in a posted message; false for any
+    // other message.
+    static bool closeHandedOver(UINT message, LPARAM lParam) noexcept;
+
     LRESULT handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void onMouseMove(int32_t x, int32_t y);
     void onLeftButtonDown(int32_t x, int32_t y);
@@ -118,11 +130,17 @@ private:
     // Cuts the accessibility object off from this window and lets go of it.
     void disconnectAccessible() noexcept;
 
+    // JokeStateView: changes made elsewhere show at once; the host is not told of them.
+    void showRestoredState() noexcept override;
+    void showChangeFromOtherView(uint64_t clockStart) noexcept override;
+    void showChangeMadeElsewhere() noexcept;
+
     void notifyStateChanged();
     // Invalidates the whole client area without erasing, when there is a window.
     void requestRepaint() const noexcept;
 
     JokeState* jokeState;
+    JokeStateViews* views;
     Callback onRimshot;
     Callback onStateChanged;
     HWND handle = nullptr;

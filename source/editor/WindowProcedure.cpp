@@ -25,6 +25,17 @@ EditorWindow* windowOf(HWND hwnd)
     return reinterpret_cast<EditorWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
+// A dialog's message loop (IsDialogMessage) asks before it handles a key itself, and would take
+// Enter for its default button. The editor asks for Enter only; every other key stays the host's.
+bool isEnterKey(LPARAM lParam)
+{
+    const auto* message = reinterpret_cast<const MSG*>(lParam);
+    return message &&
+           (message->message == WM_KEYDOWN || message->message == WM_KEYUP ||
+            message->message == WM_CHAR) &&
+           message->wParam == VK_RETURN;
+}
+
 } // namespace
 
 LRESULT CALLBACK EditorWindow::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -38,6 +49,8 @@ LRESULT CALLBACK EditorWindow::windowProc(HWND hwnd, UINT message, WPARAM wParam
             window->handle = hwnd;
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }
+    if (closeHandedOver(message, lParam))
+        return 0;
     EditorWindow* window = windowOf(hwnd);
     if (!window)
         return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -70,6 +83,7 @@ LRESULT EditorWindow::handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPAR
         // Destroyed from outside too (with the host's window): forget the handle, stop dispatch.
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         handle = nullptr;
+        views->remove(*this);
         disconnectAccessible();
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }
@@ -84,6 +98,10 @@ LRESULT EditorWindow::handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPAR
     case kWindowThreadCallMessage:
         // A screen reader's call that arrived on another thread.
         return runWindowThreadCall(wParam, lParam);
+    case WM_GETDLGCODE:
+        if (isEnterKey(lParam))
+            return DLGC_WANTMESSAGE;
+        return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_KEYDOWN:
         if (wParam != VK_RETURN)
             return DefWindowProcW(hwnd, message, wParam, lParam);

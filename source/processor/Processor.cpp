@@ -3,7 +3,6 @@
 #include "processor/BypassChanges.h"
 #include "processor/ProcessBlock.h"
 #include "processor/ProcessorState.h"
-#include "processor/TailLength.h"
 #include "module/PluginIds.h"
 
 #include <cmath>
@@ -25,7 +24,7 @@ constexpr double kFallbackVoiceRate = 44100.0;
 
 } // namespace
 
-Processor::Processor()
+Processor::Processor(TickSource ticks) : ticks(ticks)
 {
     setControllerClass(kControllerClassId);
 }
@@ -63,7 +62,7 @@ tresult PLUGIN_API Processor::notify(IMessage* message)
     const char* id = message ? message->getMessageID() : nullptr;
     if (id && std::strcmp(id, kRimshotMessageId) == 0)
     {
-        rimshotPending.store(true, std::memory_order_release);
+        rimshotRequest.post(ticks());
         return kResultOk;
     }
     return ComponentBase::notify(message);
@@ -73,7 +72,7 @@ tresult PLUGIN_API Processor::setActive(TBool state)
 {
     // A hit or a request never outlives an activation change.
     voice.stop();
-    rimshotPending.store(false, std::memory_order_release);
+    rimshotRequest.drop();
     return AudioEffect::setActive(state);
 }
 
@@ -127,6 +126,14 @@ tresult PLUGIN_API Processor::setupProcessing(ProcessSetup& setup)
     return AudioEffect::setupProcessing(setup);
 }
 
+tresult PLUGIN_API Processor::setProcessing(TBool state)
+{
+    // A click while the host does not process belongs to no block; may run on the audio thread.
+    if (!state)
+        rimshotRequest.drop();
+    return AudioEffect::setProcessing(state);
+}
+
 tresult PLUGIN_API Processor::process(ProcessData& data)
 {
     bool bypassOn = bypass.load(std::memory_order_relaxed);
@@ -136,7 +143,7 @@ tresult PLUGIN_API Processor::process(ProcessData& data)
         bypass.store(bypassOn, std::memory_order_relaxed);
 
     // One exchange per block: each request starts at most one hit, even while bypassed.
-    const bool requested = rimshotPending.exchange(false, std::memory_order_acquire);
+    const bool requested = rimshotRequest.takeFresh(ticks);
     if (bypassOn)
         voice.stop();
     else if (requested)
@@ -160,8 +167,9 @@ tresult PLUGIN_API Processor::process(ProcessData& data)
 
 uint32 PLUGIN_API Processor::getTailSamples()
 {
-    // The host's own rate, not the voice's corrected one.
-    return tailSamplesAt(processSetup.sampleRate);
+    // A click can start a hit at any moment, whatever the input: hosts that stop processing a
+    // track once its input has been silent for the tail must never stop this one.
+    return kInfiniteTail;
 }
 
 } // namespace Jestomat

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "processor/RimshotRequest.h"
 #include "processor/RimshotVoice.h"
+#include "processor/TickSource.h"
 
 #include "public.sdk/source/vst/vstaudioeffect.h"
 
@@ -14,7 +16,8 @@ namespace Jestomat
 class Processor : public Steinberg::Vst::AudioEffect
 {
 public:
-    Processor();
+    // `ticks` is the clock that decides whether a rimshot request is still fresh.
+    explicit Processor(TickSource ticks = systemTicks);
 
     // For the class factory: a new processor with one reference, as IAudioProcessor.
     static Steinberg::FUnknown* createInstance(void* context);
@@ -39,13 +42,15 @@ public:
     canProcessSampleSize(Steinberg::int32 symbolicSampleSize) override;
     Steinberg::uint32 PLUGIN_API getLatencySamples() override;
     Steinberg::tresult PLUGIN_API setupProcessing(Steinberg::Vst::ProcessSetup& setup) override;
+    Steinberg::tresult PLUGIN_API setProcessing(Steinberg::TBool state) override;
     Steinberg::tresult PLUGIN_API process(Steinberg::Vst::ProcessData& data) override;
     Steinberg::uint32 PLUGIN_API getTailSamples() override;
 
 private:
+    const TickSource ticks;
     RimshotVoice voice;
-    // Set by notify on the main thread, taken once per block by process.
-    std::atomic<bool> rimshotPending{false};
+    // Posted by notify on the main thread, taken once per block by process.
+    RimshotRequest rimshotRequest;
     // Shared with no ordering towards other data: written by process and setState.
     std::atomic<bool> bypass{false};
 

@@ -10,7 +10,7 @@ namespace Jestomat
 // A plain record so the processor can own it by value and touch it from the audio thread freely.
 struct RimshotVoice
 {
-    // Length of one hit in seconds; also what the processor reports as its tail.
+    // Length of one hit in seconds.
     static constexpr double kHitSeconds = 0.82;
 
     double sampleRate = 44100.0;

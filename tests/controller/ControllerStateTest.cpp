@@ -173,3 +173,49 @@ TEST(ControllerState, SaveIntoAStreamThatFillsUpFailsAndKeepsWhatFitted)
         EXPECT_EQ(stream.written(), Bytes(full.begin(), full.begin() + kept));
     }
 }
+
+namespace
+{
+
+// An open view that counts what the controller tells it.
+struct CountingView : Jestomat::JokeStateView
+{
+    void showRestoredState() noexcept override { ++restores; }
+    void showChangeFromOtherView(uint64_t clockStart) noexcept override
+    {
+        ++changes;
+        lastClockStart = clockStart;
+    }
+    int restores = 0, changes = 0;
+    uint64_t lastClockStart = 0;
+};
+
+} // namespace
+
+TEST(ControllerState, ARestoreIsShownByEveryOpenViewAndARefusedOneByNone)
+{
+    ControllerHarness harness;
+    Jestomat::JokeStateViews& views = harness.controller().openViews();
+    CountingView first, second, closed;
+    ASSERT_TRUE(views.add(first));
+    ASSERT_TRUE(views.add(second));
+    ASSERT_TRUE(views.add(second)); // a view is there once
+    ASSERT_TRUE(views.add(closed));
+    views.remove(closed);
+
+    ASSERT_EQ(harness.loadState(wordsLE({1, 1, 2, 30, 0, 15})), kResultOk);
+    EXPECT_EQ(harness.loadState(wordsLE({1, 1, 2, 30, 0})), kResultFalse);
+    EXPECT_EQ(harness.edit().setState(nullptr), kInvalidArgument);
+    EXPECT_EQ(first.restores, 1);
+    EXPECT_EQ(second.restores, 1);
+    EXPECT_EQ(closed.restores, 0);
+
+    // A change made in one view goes to the others, with that view's clock.
+    views.showChangeFrom(second, 1234);
+    EXPECT_EQ(first.changes, 1);
+    EXPECT_EQ(first.lastClockStart, 1234u);
+    EXPECT_EQ(second.changes, 0);
+    EXPECT_EQ(closed.changes, 0);
+    views.remove(first);
+    views.remove(second);
+}

@@ -138,14 +138,7 @@ TEST_P(CloseInCallback, TheActionCompletesAndNothingOfTheEditorStays)
         EXPECT_EQ(reader->get_accChildCount(&count), CO_E_OBJNOTCONNECTED);
     }
 
-    // The controller opens a new editor as before.
-    view = owned(instance->controller->createView("editor"));
-    ASSERT_TRUE(view);
-    ASSERT_EQ(frame->attach(*view), kResultOk);
-    editor = frame->findChild(EditorFixture::kEditorClassName);
-    ASSERT_NE(editor, nullptr);
-    clickControl(Jestomat::kControlPunchline);
-    EXPECT_TRUE(shown().punchline);
+    expectANewEditorWorks();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -119,4 +119,15 @@ void EditorTest::paintNow()
     UpdateWindow(editor);
 }
 
+void EditorTest::expectANewEditorWorks()
+{
+    view = owned(instance->controller->createView(Vst::ViewType::kEditor));
+    ASSERT_TRUE(view);
+    ASSERT_EQ(frame->attach(*view), kResultOk);
+    editor = frame->findChild(kEditorClassName);
+    ASSERT_NE(editor, nullptr);
+    clickControl(Jestomat::kControlPunchline);
+    EXPECT_TRUE(shown().punchline);
+}
+
 } // namespace EditorFixture

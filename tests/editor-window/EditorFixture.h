@@ -67,6 +67,8 @@ protected:
     void tick();
     // Paints whatever is pending, so that the next repaint request shows.
     void paintNow();
+    // After the editor went: the controller makes a new one in the frame, and a click works there.
+    void expectANewEditorWorks();
 
     std::unique_ptr<TestHost::PluginInstance> instance;
     Steinberg::IPtr<Steinberg::IPlugView> view;

@@ -349,16 +349,14 @@ TEST_F(ReaderEvents, RepaintsHoverAndIdleTicksAnnounceNothing)
     EXPECT_EQ(dirtyCount(), 0u);
 }
 
-TEST_F(ReaderEvents, AStateRestoredByTheHostIsAnnouncedWhenItIsPainted)
+TEST_F(ReaderEvents, AStateRestoredByTheHostIsAnnouncedAtOnce)
 {
     startFrom(kStart);
     const std::vector<ChildWords> before = readAll(*client);
     restore(Shown{kLanguageFrench, kCategorySynthsStudio, 50, true, 30});
-    TestHost::pumpMessages();
-    EXPECT_TRUE(recorder.take(editor).empty()) << "announced before anything showed it";
-
-    InvalidateRect(editor, nullptr, FALSE);
-    const std::vector<WinEvent> events = heard();
+    // Nothing painted: what a reader hears now came with the restore itself.
+    ValidateRect(editor, nullptr);
+    const std::vector<WinEvent> events = recorder.take(editor);
     const std::vector<ChildWords> after = readAll(*client);
     EXPECT_EQ(sorted(events), sorted(differences(editor, before, after)));
     for (const WinEvent& wanted :

@@ -153,22 +153,19 @@ TEST(ProcessorComponent, Processes32And64BitSamplesOnly)
         EXPECT_EQ(harness.audio().canProcessSampleSize(size), expected) << "size " << size;
 }
 
-TEST(ProcessorComponent, HasNoLatencyAndATailOfOneHitAtTheHostRate)
+TEST(ProcessorComponent, HasNoLatencyAndAnInfiniteTailAtAnyRate)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double infinity = std::numeric_limits<double>::infinity();
     struct Case
     {
         double hostRate;
-        uint32 tail;
         double voiceRate; // the voice needs a usable rate even when the host gives none
     };
     const Case cases[] = {
-        {44100.0, 36162, 44100.0}, {48000.0, 39360, 48000.0},
-        {96000.0, 78720, 96000.0}, {1000.0, 820, 44100.0},
-        {1000.5, 820, 1000.5},     {500.0, 410, 44100.0},
-        {0.0, 0, 44100.0},         {-48000.0, 0, 44100.0},
-        {nan, 0, 44100.0},         {infinity, kInfiniteTail, 44100.0},
+        {44100.0, 44100.0}, {48000.0, 48000.0},  {96000.0, 96000.0}, {1000.0, 44100.0},
+        {1000.5, 1000.5},   {500.0, 44100.0},    {0.0, 44100.0},     {-48000.0, 44100.0},
+        {nan, 44100.0},     {infinity, 44100.0},
     };
 
     {
@@ -179,18 +176,19 @@ TEST(ProcessorComponent, HasNoLatencyAndATailOfOneHitAtTheHostRate)
     {
         SCOPED_TRACE(testing::Message() << test.hostRate << " Hz");
         ProcessorHarness harness(test.hostRate, kSample64);
-        EXPECT_EQ(harness.audio().getTailSamples(), test.tail);
+        // A click may start a hit at any moment: hosts must not stop processing on silence.
+        EXPECT_EQ(harness.audio().getTailSamples(), kInfiniteTail);
         // The rate the voice runs at shows in the phase step of a hit's first sample.
         ASSERT_EQ(harness.requestRimshot(), kResultOk);
         EXPECT_EQ(playSilentBlock(harness, 4)[0], referenceFirstSample(test.voiceRate));
     }
 }
 
-TEST(ProcessorComponent, TailBeforeAnySetUpUsesTheDefaultRate)
+TEST(ProcessorComponent, TailBeforeAnySetUpIsInfiniteToo)
 {
     IPtr<FUnknown> processor = owned(Jestomat::Processor::createInstance(nullptr));
     FUnknownPtr<IAudioProcessor> audio(processor);
-    EXPECT_EQ(audio->getTailSamples(), 36162u);
+    EXPECT_EQ(audio->getTailSamples(), kInfiniteTail);
 }
 
 TEST(ProcessorComponent, RefusedSampleSizeStillAppliesRateAndStop)
@@ -200,7 +198,7 @@ TEST(ProcessorComponent, RefusedSampleSizeStillAppliesRateAndStop)
     ASSERT_NE(playSilentBlock(harness, 64), std::vector<double>(64, 0.0));
 
     EXPECT_EQ(harness.setup(48000.0, 2), kResultFalse);
-    EXPECT_EQ(harness.audio().getTailSamples(), 39360u);
+    EXPECT_EQ(harness.audio().getTailSamples(), kInfiniteTail);
     EXPECT_EQ(playSilentBlock(harness, 64), std::vector<double>(64, 0.0)) << "hit stopped";
     ASSERT_EQ(harness.requestRimshot(), kResultOk);
     EXPECT_EQ(playSilentBlock(harness, 4)[0], referenceFirstSample(48000.0));

@@ -70,6 +70,55 @@ TEST(ProcessorRequests, TwoRequestsBeforeABlockStartOneHit)
     EXPECT_EQ(playSilentBlock(harness, kFrames), hitSlice(hitAt44k(), kFrames, kFrames));
 }
 
+TEST(ProcessorRequests, PlayOnlyWhileFreshAndNeverAcrossAStopOfProcessing)
+{
+    using Step = void (*)(ProcessorHarness&);
+    const Step nothing = [](ProcessorHarness&) {};
+    const Step stopAndRestart = [](ProcessorHarness& harness)
+    {
+        EXPECT_EQ(harness.audio().setProcessing(false), kNotImplemented); // the SDK's answer
+        EXPECT_EQ(harness.audio().setProcessing(true), kNotImplemented);
+    };
+    struct Case
+    {
+        const char* name;
+        Step beforeRequest;
+        std::uint64_t waited; // milliseconds between the request and the block that takes it
+        Step beforeBlock;
+        bool plays;
+    };
+    const Case cases[] = {
+        {"taken at once", nothing, 0, nothing, true},
+        {"taken at the limit", nothing, 400, nothing, true},
+        {"taken just past the limit", nothing, 401, nothing, false},
+        {"taken after a suspension of 3 s", nothing, 3000, nothing, false},
+        {"processing stopped and started before the block", nothing, 0, stopAndRestart, false},
+        {"made while stopped, processing back 3 s later",
+         [](ProcessorHarness& harness) { harness.audio().setProcessing(false); }, 3000,
+         [](ProcessorHarness& harness) { harness.audio().setProcessing(true); }, false},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        Processor64 harness;
+        test.beforeRequest(harness);
+        ASSERT_EQ(harness.requestRimshot(), kResultOk);
+        ProcessorHarness::advanceClock(test.waited);
+        test.beforeBlock(harness);
+        // Taken in time, the hit is the one it always was, bit for bit.
+        EXPECT_EQ(playSilentBlock(harness, kFrames),
+                  test.plays ? hitSlice(hitAt44k(), 0, kFrames) : kSilence);
+        EXPECT_EQ(playSilentBlock(harness, kFrames),
+                  test.plays ? hitSlice(hitAt44k(), kFrames, kFrames) : kSilence);
+        // Nothing of a dropped request lingers: the next one plays.
+        if (!test.plays)
+        {
+            ASSERT_EQ(harness.requestRimshot(), kResultOk);
+            EXPECT_EQ(playSilentBlock(harness, kFrames), hitSlice(hitAt44k(), 0, kFrames));
+        }
+    }
+}
+
 TEST(ProcessorRequests, RequestDuringAHitRestartsItWithFreshNoise)
 {
     const HitTiming& timing = kTimings[0];

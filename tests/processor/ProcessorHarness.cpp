@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
 using namespace Steinberg;
@@ -14,9 +15,23 @@ using namespace Steinberg::Vst;
 namespace ProcessorTests
 {
 
+namespace
+{
+
+// The harnesses' clock; it stands still unless a test moves it.
+std::atomic<std::uint64_t> harnessNow{1'000'000};
+
+std::uint64_t harnessTicks()
+{
+    return harnessNow.load();
+}
+
+} // namespace
+
 ProcessorHarness::ProcessorHarness(double sampleRate, int32 sampleSize, bool activate)
 {
-    IPtr<FUnknown> unknown = owned(Jestomat::Processor::createInstance(nullptr));
+    IPtr<FUnknown> unknown =
+        owned(static_cast<IAudioProcessor*>(new Jestomat::Processor(&harnessTicks)));
     componentPtr = FUnknownPtr<IComponent>(unknown);
     audioPtr = FUnknownPtr<IAudioProcessor>(unknown);
     connectionPtr = FUnknownPtr<IConnectionPoint>(unknown);
@@ -67,6 +82,11 @@ bool ProcessorHarness::bypassInState()
 tresult ProcessorHarness::restoreBypass(bool on)
 {
     return componentPtr->setState(TestHost::streamOf(TestHost::wordsLE({1, on ? 1 : 0})));
+}
+
+void ProcessorHarness::advanceClock(std::uint64_t milliseconds)
+{
+    harnessNow += milliseconds;
 }
 
 std::vector<double> playSilentBlock(ProcessorHarness& harness, int frames,

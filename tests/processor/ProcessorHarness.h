@@ -10,13 +10,15 @@
 #include "pluginterfaces/vst/ivstcomponent.h"
 #include "pluginterfaces/vst/ivstmessage.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace ProcessorTests
 {
 
-// One processor as a host holds it: made by its create function, reached only through its
-// interfaces, initialized with a host context, set up and (by default) active.
+// One processor as a host holds it: made as its create function makes it, but on a clock that
+// only the test moves, reached only through its interfaces, initialized with a host context, set
+// up and (by default) active.
 class ProcessorHarness
 {
 public:
@@ -38,6 +40,8 @@ public:
     // Bypass as the processor would save it now.
     bool bypassInState();
     Steinberg::tresult restoreBypass(bool on);
+    // Moves the processor's clock on.
+    static void advanceClock(std::uint64_t milliseconds);
 
 private:
     // The SDK's host context ignores reference counts: whoever makes it keeps it, as here.
