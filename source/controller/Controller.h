@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/EditorScale.h"
 #include "jokes/JokeState.h"
 
 #include "public.sdk/source/vst/vsteditcontroller.h"
@@ -27,6 +28,11 @@ public:
     void requestRimshot();
     void markProjectChanged();
 
+    // The scale its editor views were last given; hosts make a new view on every open, and it
+    // starts at this scale.
+    const EditorScale& lastEditorScale() const { return editorScale; }
+    void keepEditorScale(const EditorScale& scale) { editorScale = scale; }
+
     // IPluginBase
     Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) override;
 
@@ -53,6 +59,7 @@ public:
 
 private:
     JokeState jokes;
+    EditorScale editorScale;
 };
 
 } // namespace Jestomat

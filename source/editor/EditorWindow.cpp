@@ -16,8 +16,10 @@ constexpr UINT_PTR kAutoAdvanceTimerId = 1;
 constexpr UINT kAutoAdvanceTickMilliseconds = 100;
 } // namespace
 
-EditorWindow::EditorWindow(JokeState& state, Callback rimshot, Callback stateChanged) noexcept
-    : jokeState(&state), onRimshot(std::move(rimshot)), onStateChanged(std::move(stateChanged))
+EditorWindow::EditorWindow(JokeState& state, Callback rimshot, Callback stateChanged,
+                           Callback displayChanged) noexcept
+    : jokeState(&state), onRimshot(std::move(rimshot)), onStateChanged(std::move(stateChanged)),
+      onDisplayChanged(std::move(displayChanged))
 {
 }
 
@@ -76,6 +78,7 @@ void EditorWindow::destroy() noexcept
     disconnectAccessible();
     onRimshot = nullptr;
     onStateChanged = nullptr;
+    onDisplayChanged = nullptr;
 }
 
 void EditorWindow::resize(int32_t width, int32_t height) noexcept
@@ -103,6 +106,13 @@ void EditorWindow::notifyStateChanged()
 {
     // A copy is called: the host may close the editor from inside, which drops the callbacks.
     if (Callback call = onStateChanged)
+        call();
+}
+
+void EditorWindow::notifyDisplayChanged()
+{
+    // A copy, as for the state: the host may close the editor while it resizes it.
+    if (Callback call = onDisplayChanged)
         call();
 }
 

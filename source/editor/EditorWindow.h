@@ -19,13 +19,16 @@ class EditorAccessible;
 
 // The editor's child window: paints the face, turns clicks and Enter into control actions and
 // runs the auto-advance clock on a 100 ms timer. Reaches the rest of the plug-in only through the
-// joke state it points to (owned by the controller) and two callbacks. User-interface thread only.
+// joke state it points to (owned by the controller) and its callbacks. User-interface thread only.
 class EditorWindow
 {
 public:
     using Callback = std::function<void()>;
 
-    EditorWindow(JokeState& jokeState, Callback onRimshot, Callback onStateChanged) noexcept;
+    // `onDisplayChanged` is called when the window's parent may have moved to a display of another
+    // scale (WM_DPICHANGED_AFTERPARENT).
+    EditorWindow(JokeState& jokeState, Callback onRimshot, Callback onStateChanged,
+                 Callback onDisplayChanged = nullptr) noexcept;
     ~EditorWindow();
     EditorWindow(const EditorWindow&) = delete;
     EditorWindow& operator=(const EditorWindow&) = delete;
@@ -55,7 +58,7 @@ public:
     // Makes the child window of `parent` (registering the window class if needed) and starts the
     // timer. Returns the existing window if there is one, null on failure.
     HWND create(HWND parent);
-    // Stops the timer, destroys the window if it still exists and drops both callbacks.
+    // Stops the timer, destroys the window if it still exists and drops the callbacks.
     void destroy() noexcept;
     // Stores the client size (at least 1 x 1) and applies it to the window, at the parent's origin.
     void resize(int32_t width, int32_t height) noexcept;
@@ -100,12 +103,14 @@ private:
     void disconnectAccessible() noexcept;
 
     void notifyStateChanged();
+    void notifyDisplayChanged();
     // Invalidates the whole client area without erasing, when there is a window.
     void requestRepaint() const noexcept;
 
     JokeState* jokeState;
     Callback onRimshot;
     Callback onStateChanged;
+    Callback onDisplayChanged;
     HWND handle = nullptr;
     int32_t clientWidth = kCanvasWidth;
     int32_t clientHeight = kCanvasHeight;
