@@ -23,17 +23,18 @@ started=no
 if "$WINESERVER" -p 2>/dev/null; then
     started=yes
 fi
-stop() {
-    if [ $started = yes ]; then
-        "$WINESERVER" -k 2>/dev/null || true
-        "$WINESERVER" -w
-    fi
-}
-trap stop EXIT
+set +e
 WINEDEBUG=-all "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
     /d "$dpi" /f >/dev/null 2>&1
-set +e
-"$@"
 rc=$?
-set -e
+if [ $rc -eq 0 ]; then
+    "$@"
+    rc=$?
+else
+    echo "wine-at-dpi.sh: cannot set the display's DPI in $prefix" >&2
+fi
+if [ "$started" = yes ]; then
+    "$WINESERVER" -k 2>/dev/null
+    "$WINESERVER" -w
+fi
 exit $rc
