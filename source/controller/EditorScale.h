@@ -3,7 +3,7 @@
 namespace Jestomat
 {
 
-// The content scale of an editor view: its factor (physical pixels per pixel at 100 %), and
+// The content scale of an editor view: its factor (1.5 for Windows' 150 %), and
 // whether the host sent it rather than the view reading it from the display's DPI.
 struct EditorScale
 {
