@@ -1,8 +1,9 @@
 # Steinberg's own programs and sample plug-in, built from the same SDK with the project's cross
 # compiler, each a project of its own in a folder of the build (the SDK's CMake expects to be the
 # top project):
-#   sdk_programs  the validator and moduleinfotool (tools/sdk-programs); moduleinfotool writes and
-#                 checks the bundle's moduleinfo.json, the tests run the validator on the bundle
+#   sdk_programs  the validator, moduleinfotool and editorhost (tools/sdk-programs); moduleinfotool
+#                 writes and checks the bundle's moduleinfo.json, the tests run the validator on
+#                 the bundle and open its editor in editorhost
 #   sdk_sample    the sample plug-in again-sample-accurate (tools/sdk-sample), the scan
 #                 benchmark's baseline; built on demand: cmake --build build --target sdk_sample
 include(ExternalProject)
@@ -29,8 +30,9 @@ endfunction()
 set(_programs "${CMAKE_BINARY_DIR}/sdk-programs")
 set(JESTOMAT_MODULEINFOTOOL "${_programs}/bin/moduleinfotool.exe")
 set(JESTOMAT_VALIDATOR "${_programs}/bin/validator.exe")
+set(JESTOMAT_EDITORHOST "${_programs}/bin/editorhost.exe")
 jestomat_sdk_project(sdk_programs tools/sdk-programs "${_programs}"
-    BUILD_BYPRODUCTS "${JESTOMAT_MODULEINFOTOOL}" "${JESTOMAT_VALIDATOR}")
+    BUILD_BYPRODUCTS "${JESTOMAT_MODULEINFOTOOL}" "${JESTOMAT_VALIDATOR}" "${JESTOMAT_EDITORHOST}")
 
 jestomat_sdk_project(sdk_sample tools/sdk-sample "${CMAKE_BINARY_DIR}/sdk-sample"
     EXCLUDE_FROM_ALL TRUE)

@@ -1,10 +1,10 @@
 #!/bin/sh
 # Builds Jestomat.vst3 and runs the demo host on it: the editor opens in a window, a screenshot
 # and a recording of a BA-DUM-TSS are written to the build's demo folder.
-#   demo.sh [--interactive | --batch]
+#   demo.sh [--interactive | --batch] [--scale F]
 # With a display of its own the window stays open until it is closed; on a virtual display (used
 # when none is set) the demo ends once the files are written. An option given here decides
-# instead.
+# instead. --scale sends the editor the display scale factor F (the demo host's option).
 set -eu
 . "$(dirname "$0")/common.sh"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/EditorScale.h"
 #include "controller/JokeStateViews.h"
 #include "jokes/JokeState.h"
 
@@ -30,6 +31,11 @@ public:
     void requestRimshot();
     void markProjectChanged();
 
+    // The scale its editor views were last given; hosts make a new view on every open, and it
+    // starts at this scale.
+    const EditorScale& lastEditorScale() const { return editorScale; }
+    void keepEditorScale(const EditorScale& scale) { editorScale = scale; }
+
     // IPluginBase
     Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) override;
 
@@ -57,6 +63,7 @@ public:
 private:
     JokeState jokes;
     JokeStateViews views;
+    EditorScale editorScale;
 };
 
 } // namespace Jestomat

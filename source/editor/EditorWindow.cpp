@@ -17,9 +17,9 @@ constexpr UINT kAutoAdvanceTickMilliseconds = 100;
 } // namespace
 
 EditorWindow::EditorWindow(JokeState& state, JokeStateViews& openViews, Callback rimshot,
-                           Callback stateChanged) noexcept
+                           Callback stateChanged, Callback displayChanged) noexcept
     : jokeState(&state), views(&openViews), onRimshot(std::move(rimshot)),
-      onStateChanged(std::move(stateChanged))
+      onStateChanged(std::move(stateChanged)), onDisplayChanged(std::move(displayChanged))
 {
 }
 
@@ -85,6 +85,7 @@ void EditorWindow::destroy() noexcept
     disconnectAccessible();
     onRimshot = nullptr;
     onStateChanged = nullptr;
+    onDisplayChanged = nullptr;
 }
 
 void EditorWindow::resize(int32_t width, int32_t height) noexcept
@@ -140,6 +141,13 @@ void EditorWindow::notifyStateChanged()
 {
     // A copy is called: the host may close the editor from inside, which drops the callbacks.
     if (Callback call = onStateChanged)
+        call();
+}
+
+void EditorWindow::notifyDisplayChanged()
+{
+    // A copy, as for the state: the host may close the editor while it resizes it.
+    if (Callback call = onDisplayChanged)
         call();
 }
 

@@ -21,15 +21,17 @@ class EditorAccessible;
 
 // The editor's child window: paints the face, turns clicks and Enter into control actions and
 // runs the auto-advance clock on a 100 ms timer. Reaches the rest of the plug-in only through the
-// joke state it points to and the list of its open views (both owned by the controller) and two
+// joke state it points to and the list of its open views (both owned by the controller) and its
 // callbacks. While the window exists it is one of those views. User-interface thread only.
 class EditorWindow final : private JokeStateView
 {
 public:
     using Callback = std::function<void()>;
 
+    // `onDisplayChanged` is called when the window's parent may have moved to a display of another
+    // scale (WM_DPICHANGED_AFTERPARENT).
     EditorWindow(JokeState& jokeState, JokeStateViews& views, Callback onRimshot,
-                 Callback onStateChanged) noexcept;
+                 Callback onStateChanged, Callback onDisplayChanged = nullptr) noexcept;
     ~EditorWindow();
     EditorWindow(const EditorWindow&) = delete;
     EditorWindow& operator=(const EditorWindow&) = delete;
@@ -60,7 +62,7 @@ public:
     // Makes the child window of `parent` (registering the window class if needed) and starts the
     // timer. Returns the existing window if there is one, null on failure.
     HWND create(HWND parent);
-    // Stops the timer, destroys the window if it still exists and drops both callbacks.
+    // Stops the timer, destroys the window if it still exists and drops the callbacks.
     void destroy() noexcept;
     // Stores the client size (at least 1 x 1) and applies it to the window, at the parent's origin.
     void resize(int32_t width, int32_t height) noexcept;
@@ -136,6 +138,7 @@ private:
     void showChangeMadeElsewhere() noexcept;
 
     void notifyStateChanged();
+    void notifyDisplayChanged();
     // Invalidates the whole client area without erasing, when there is a window.
     void requestRepaint() const noexcept;
 
@@ -143,6 +146,7 @@ private:
     JokeStateViews* views;
     Callback onRimshot;
     Callback onStateChanged;
+    Callback onDisplayChanged;
     HWND handle = nullptr;
     int32_t clientWidth = kCanvasWidth;
     int32_t clientHeight = kCanvasHeight;

@@ -2,6 +2,10 @@
 
 #include "editor/WindowThreadCall.h"
 
+#ifndef WM_DPICHANGED_AFTERPARENT
+#define WM_DPICHANGED_AFTERPARENT 0x02E3
+#endif
+
 namespace Jestomat
 {
 
@@ -118,6 +122,9 @@ LRESULT EditorWindow::handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPAR
         return 0;
     case WM_LBUTTONUP:
         onLeftButtonUp(mouseX(lParam), mouseY(lParam));
+        return 0;
+    case WM_DPICHANGED_AFTERPARENT:
+        notifyDisplayChanged();
         return 0;
     case WM_MOUSELEAVE:
         hoveredControl = kNoControl;

@@ -39,6 +39,19 @@ TEST(DemoOptions, ReadsTheBundleTheFolderAndTheMode)
     }
 }
 
+TEST(DemoOptions, ReadsTheScaleFactorForTheEditor)
+{
+    std::string error;
+    const auto unscaled = parseDemoOptions({L"/b/J.vst3"}, error);
+    ASSERT_TRUE(unscaled) << error;
+    EXPECT_FALSE(unscaled->scale) << "the window's display decides";
+    const auto scaled = parseDemoOptions({L"--scale", L"1.5", L"/b/J.vst3", L"--batch"}, error);
+    ASSERT_TRUE(scaled) << error;
+    ASSERT_TRUE(scaled->scale);
+    EXPECT_EQ(*scaled->scale, 1.5f);
+    EXPECT_EQ(scaled->bundle, L"/b/J.vst3");
+}
+
 TEST(DemoOptions, RefusesCommandLinesThatDoNotFit)
 {
     const std::vector<std::wstring> cases[] = {
@@ -47,6 +60,13 @@ TEST(DemoOptions, RefusesCommandLinesThatDoNotFit)
         {L"/b/J.vst3", L"--out"},
         {L"/b/J.vst3", L"--loud"},
         {L"/b/J.vst3", L"/c/K.vst3"},
+        {L"/b/J.vst3", L"--scale"},
+        {L"/b/J.vst3", L"--scale", L"0"},
+        {L"/b/J.vst3", L"--scale", L"-2"},
+        {L"/b/J.vst3", L"--scale", L"1.5x"},
+        {L"/b/J.vst3", L"--scale", L"big"},
+        {L"/b/J.vst3", L"--scale", L""},
+        {L"/b/J.vst3", L"--scale", L"inf"},
     };
     for (const auto& arguments : cases)
     {

@@ -64,6 +64,30 @@ TEST_F(EditorHostWindowTest, UserResizingFollowsTheEditorsRule)
     }
 }
 
+// The scale factor goes to the editor before it is attached, as Steinberg's editorhost sends
+// it, into a window made at the editor's size before: the editor asks for its scaled size.
+TEST_F(EditorHostWindowTest, SendsTheScaleOfItsWindowsDisplay)
+{
+    ASSERT_TRUE(host->scaleSent());
+    EXPECT_EQ(*host->scaleSent(), 1.0f) << "the build's Wine prefix has a display at 100 %";
+}
+
+class ScaledEditorHostWindowTest : public EditorHostWindowTest
+{
+protected:
+    std::optional<float> scale() const override { return 1.5f; }
+};
+
+TEST_F(ScaledEditorHostWindowTest, OpensWithTheEditorAtTheScaleGivenAndItsSizeRule)
+{
+    ASSERT_TRUE(host->scaleSent());
+    EXPECT_EQ(*host->scaleSent(), 1.5f);
+    expectSizes(SIZE{1320, 975}, "at first");
+    host->dragClientTo(500, 100);
+    TestHost::pumpMessages();
+    expectSizes(SIZE{1056, 780}, "after a drag below the smallest size at 1.5");
+}
+
 // With the caption and sizing border that a user drags.
 class FramedEditorHostWindowTest : public EditorHostWindowTest
 {

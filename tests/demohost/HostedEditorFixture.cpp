@@ -12,7 +12,7 @@ void HostedEditorFixture::SetUp()
     ASSERT_TRUE(plugin) << error;
     view = plugin->createEditor();
     ASSERT_TRUE(view);
-    host = DemoHost::EditorHostWindow::open(*view, L"demo host test", frame(), error);
+    host = DemoHost::EditorHostWindow::open(*view, L"demo host test", frame(), error, scale());
     ASSERT_TRUE(host) << error;
     TestHost::pumpMessages();
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 // Jestomat from the built bundle with its editor open in the demo host's window.
 class HostedEditorFixture : public ::testing::Test
@@ -17,6 +18,8 @@ protected:
     {
         return DemoHost::EditorHostWindow::Frame::None;
     }
+    // The scale factor sent to the editor; the window's display's unless a test gives one.
+    virtual std::optional<float> scale() const { return std::nullopt; }
     void TearDown() override;
 
     // The editor's own window inside the host's.

@@ -1,26 +1,31 @@
 // What one full repaint of the editor costs: through the bundle, as a host shows the editor, the
 // whole client area is invalidated and painted at once (InvalidateRect + UpdateWindow, one
-// WM_PAINT), at the default size and at the largest. Reported as a fraction of the editor's
-// 100 ms auto-advance tick, which repaints it while auto-advance runs, and as a ratio to one
-// BitBlt of the same size to the same window, measured in the same run. The renderer's share is
-// timed apart: the same face drawn into an off-screen bitmap, without a window.
+// WM_PAINT), at the display scale factors 1, 1.5 and 2 that the host sends the editor (880 x 650,
+// 1320 x 975 and 1760 x 1300, the last also the largest size at 100 %). Reported as a fraction of
+// the editor's 100 ms auto-advance tick, which repaints it while auto-advance runs, as a ratio to
+// one BitBlt of the same size to the same window and as a ratio to the paint at scale 1, both
+// measured in the same run. The renderer's share is timed apart: the same face drawn into an
+// off-screen bitmap, without a window.
 //   paint_benchmark [BUNDLE] [PAINTS]
 // BUNDLE defaults to the Jestomat.vst3 of the build tree this program belongs to.
 #include "EditorHostWindow.h"
 #include "HostedPlugin.h"
 #include "MessageLoop.h"
 #include "StateStreams.h"
-#include "WindowDc.h"
 #include "WindowsPath.h"
 #include "editor/DibCanvas.h"
 #include "editor/EditorRenderer.h"
 #include "editor/GdiObjects.h"
+#include "editor/WindowDc.h"
 #include "jokes/JokeCatalogue.h"
 #include "jokes/JokeState.h"
+
+#include "pluginterfaces/gui/iplugviewcontentscalesupport.h"
 
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -106,7 +111,7 @@ double measureRenderer(SIZE size, int paints)
 // Paints and single copies of the same size, alternated so both see the same machine state.
 Timings measure(HWND editor, SIZE size, int paints)
 {
-    const TestHost::WindowDc screen(editor);
+    const Jestomat::WindowDc screen(editor);
     const Jestomat::MemoryDc memory(screen.get());
     const Jestomat::Bitmap bitmap(CreateCompatibleBitmap(screen.get(), size.cx, size.cy));
     const Jestomat::SelectedObject selected(memory.get(), bitmap.get());
@@ -181,29 +186,42 @@ int wmain(int argc, wchar_t** argv)
         return 1;
     }
 
+    Steinberg::FUnknownPtr<Steinberg::IPlugViewContentScaleSupport> scaling(view);
+    if (!scaling)
+    {
+        std::fprintf(stderr, "paint_benchmark: the editor takes no display scale factor\n");
+        return 1;
+    }
     std::printf("full WM_PAINT of the editor (joke %d, punchline shown, auto-advance on), "
                 "median of %d\n",
                 static_cast<int>(longestFrenchJoke()), paints);
-    for (const SIZE wanted : {SIZE{880, 650}, SIZE{1760, 1300}})
+    double unscaledPaint = 0.0;
+    for (const float factor : {1.0f, 1.5f, 2.0f})
     {
-        host->dragClientTo(wanted.cx, wanted.cy);
+        // The view asks the host's window for its size at the new scale.
+        scaling->setContentScaleFactor(factor);
         TestHost::pumpMessages();
+        const SIZE wanted{std::lround(880 * factor), std::lround(880 * factor) * 650 / 880};
         RECT client{};
         GetClientRect(editor, &client);
         if (client.right != wanted.cx || client.bottom != wanted.cy)
         {
             std::fprintf(stderr,
-                         "paint_benchmark: the editor took %ld x %ld instead of %ld x %ld\n",
-                         client.right, client.bottom, wanted.cx, wanted.cy);
+                         "paint_benchmark: at scale %g the editor took %ld x %ld instead of %ld x "
+                         "%ld\n",
+                         factor, client.right, client.bottom, wanted.cx, wanted.cy);
             return 1;
         }
         const Timings t = measure(editor, wanted, paints);
+        if (factor == 1.0f)
+            unscaledPaint = t.paint;
         const double fraction = t.paint / kTickMilliseconds;
-        std::printf("%4ld x %4ld: paint %.3f ms = %.4f of the 100 ms tick (target <= %.2f: %s); "
-                    "%.1f x one BitBlt of the same size (%.3f ms); the renderer alone %.3f ms\n",
-                    wanted.cx, wanted.cy, t.paint, fraction, kTickFractionTarget,
-                    fraction <= kTickFractionTarget ? "met" : "missed", t.paint / t.blit, t.blit,
-                    t.renderer);
+        std::printf("scale %.1f, %4ld x %4ld: paint %.3f ms = %.2f x the paint at scale 1 = %.4f "
+                    "of the 100 ms tick (target <= %.2f: %s); %.1f x one BitBlt of the same size "
+                    "(%.3f ms); the renderer alone %.3f ms\n",
+                    factor, wanted.cx, wanted.cy, t.paint, t.paint / unscaledPaint, fraction,
+                    kTickFractionTarget, fraction <= kTickFractionTarget ? "met" : "missed",
+                    t.paint / t.blit, t.blit, t.renderer);
     }
     return 0;
 }

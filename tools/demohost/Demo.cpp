@@ -152,15 +152,19 @@ int runDemo(const DemoOptions& options)
     const auto view = plugin->createEditor();
     if (!view)
         return fail("the controller offers no editor view");
-    const auto host =
-        EditorHostWindow::open(*view, kTitle, EditorHostWindow::Frame::Resizable, error);
+    const auto host = EditorHostWindow::open(*view, kTitle, EditorHostWindow::Frame::Resizable,
+                                             error, options.scale);
     if (!host)
         return fail(error);
     const HWND editor = host->findViewWindow(kEditorWindowClass);
     if (!editor)
         return fail("the editor made no window of its class in the host's window");
     const SIZE size = host->viewSize();
-    std::printf("Editor:     %ld x %ld in a resizable window\n", size.cx, size.cy);
+    std::printf("Editor:     %ld x %ld in a resizable window", size.cx, size.cy);
+    if (const auto scale = host->scaleSent())
+        std::printf(", at the display scale %g (%s)", *scale,
+                    options.scale ? "--scale" : "the window's display");
+    std::printf("\n");
     checkResizing(*host, editor);
     TestHost::pumpMessagesFor(300); // the first paints reach the screen
 

@@ -2,8 +2,26 @@
 
 #include "WindowsPath.h"
 
+#include <cmath>
+#include <cwchar>
+
 namespace DemoHost
 {
+
+namespace
+{
+
+// A whole argument that is a number greater than 0, as a scale factor.
+std::optional<float> scaleFactor(const std::wstring& text)
+{
+    wchar_t* end = nullptr;
+    const double value = std::wcstod(text.c_str(), &end);
+    if (text.empty() || *end != L'\0' || !std::isfinite(value) || value <= 0.0)
+        return std::nullopt;
+    return static_cast<float>(value);
+}
+
+} // namespace
 
 std::optional<DemoOptions> parseDemoOptions(const std::vector<std::wstring>& arguments,
                                             std::string& error)
@@ -24,6 +42,14 @@ std::optional<DemoOptions> parseDemoOptions(const std::vector<std::wstring>& arg
                 return std::nullopt;
             }
             options.outputFolder = arguments[i];
+        }
+        else if (argument == L"--scale")
+        {
+            if (++i == arguments.size() || !(options.scale = scaleFactor(arguments[i])))
+            {
+                error = "--scale needs a factor greater than 0, such as 1.5";
+                return std::nullopt;
+            }
         }
         else if (argument.rfind(L"--", 0) == 0)
         {

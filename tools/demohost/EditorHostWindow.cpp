@@ -1,5 +1,7 @@
 #include "EditorHostWindow.h"
 
+#include "pluginterfaces/gui/iplugviewcontentscalesupport.h"
+
 #include <algorithm>
 
 using namespace Steinberg;
@@ -36,12 +38,20 @@ SIZE sizeOf(const RECT& rect)
     return SIZE{rect.right - rect.left, rect.bottom - rect.top};
 }
 
+// The scale factor of the window's display: its DPI over the 96 of 100 %.
+float displayScale(HWND window)
+{
+    const UINT dpi = GetDpiForWindow(window);
+    return dpi == 0 ? 1.0f : static_cast<float>(dpi) / USER_DEFAULT_SCREEN_DPI;
+}
+
 } // namespace
 
 EditorHostWindow::EditorHostWindow(IPlugView& view) : view(&view) {}
 
 std::unique_ptr<EditorHostWindow> EditorHostWindow::open(IPlugView& view, const std::wstring& title,
-                                                         Frame frame, std::string& error)
+                                                         Frame frame, std::string& error,
+                                                         std::optional<float> scale)
 {
     if (view.isPlatformTypeSupported(kPlatformTypeHWND) != kResultTrue)
     {
@@ -59,6 +69,14 @@ std::unique_ptr<EditorHostWindow> EditorHostWindow::open(IPlugView& view, const 
     {
         error = "cannot create the host window";
         return nullptr;
+    }
+    // The window was made at the size the view had before it heard of the scale; the view asks
+    // for its new size once it is attached.
+    if (FUnknownPtr<IPlugViewContentScaleSupport> scaling{&view})
+    {
+        const float factor = scale ? *scale : displayScale(host->window());
+        if (scaling->setContentScaleFactor(factor) == kResultTrue)
+            host->sentScale = factor;
     }
     view.setFrame(host.get());
     if (view.attached(host->area, kPlatformTypeHWND) != kResultOk)

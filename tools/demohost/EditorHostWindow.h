@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace DemoHost
@@ -34,9 +35,13 @@ public:
     };
 
     // Opens a visible window whose client area has the view's own size and attaches the view to
-    // it. Null with `error` set if the view refuses a Win32 parent or the window cannot be made.
-    static std::unique_ptr<EditorHostWindow>
-    open(Steinberg::IPlugView& view, const std::wstring& title, Frame frame, std::string& error);
+    // it. Before attaching, as Steinberg's editorhost does, it sends a view that takes one the
+    // scale factor of the window's display, or `scale` when given. Null with `error` set if the
+    // view refuses a Win32 parent or the window cannot be made.
+    static std::unique_ptr<EditorHostWindow> open(Steinberg::IPlugView& view,
+                                                  const std::wstring& title, Frame frame,
+                                                  std::string& error,
+                                                  std::optional<float> scale = std::nullopt);
     // Removes the view and destroys the window if the user has not closed it.
     ~EditorHostWindow();
     EditorHostWindow(const EditorHostWindow&) = delete;
@@ -48,6 +53,8 @@ public:
     HWND viewParent() const noexcept { return area; }
     // The size the view was last given (its getSize).
     SIZE viewSize() const;
+    // The scale factor sent to the view, if it takes one.
+    std::optional<float> scaleSent() const noexcept { return sentScale; }
     // The first child window of the view's parent with this class name, or null.
     HWND findViewWindow(const wchar_t* className) const;
 
@@ -81,6 +88,7 @@ private:
     Steinberg::IPtr<Steinberg::IPlugView> view;
     bool attached = false;
     bool resizingForView = false; // within resizeView: the view hears its size from there
+    std::optional<float> sentScale;
     WindowHandle topLevel;
     HWND area = nullptr; // child of topLevel, destroyed with it
 };

@@ -1,6 +1,6 @@
 // Demo host: hosts the Jestomat.vst3 bundle as a VST 3 host does, with its audio running and its
 // editor open in a resizable window; writes a screenshot and a recording of a BA-DUM-TSS.
-//   demohost BUNDLE [--out FOLDER] [--interactive | --batch]
+//   demohost BUNDLE [--out FOLDER] [--interactive | --batch] [--scale F]
 #include "Demo.h"
 
 #include <cstdio>
@@ -16,7 +16,7 @@ int wmain(int argc, wchar_t** argv)
     {
         std::fprintf(stderr,
                      "demohost: %s\nusage: demohost BUNDLE [--out FOLDER] "
-                     "[--interactive | --batch]\n",
+                     "[--interactive | --batch] [--scale F]\n",
                      error.c_str());
         return 2;
     }

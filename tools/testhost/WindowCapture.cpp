@@ -1,12 +1,14 @@
 #include "WindowCapture.h"
 
-#include "WindowDc.h"
+#include "editor/WindowDc.h"
 
 namespace TestHost
 {
 
 namespace
 {
+
+using Jestomat::WindowDc;
 
 std::unique_ptr<Jestomat::DibCanvas> copyArea(HWND window, WindowDc::Area area, const RECT& rect)
 {

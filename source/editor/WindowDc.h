@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace TestHost
+namespace Jestomat
 {
 
 // The device context of a window's client area (GetDC), or of the whole window, frame included
@@ -35,4 +35,4 @@ private:
     HDC dc;
 };
 
-} // namespace TestHost
+} // namespace Jestomat
