@@ -19,6 +19,9 @@ configure_and_build() {
     cmake --build "$build" -j"$(nproc)" "$@"
 }
 
+# The bundle's folder, as the configured build names it.
+bundle_dir() { sed -n 's/^JESTOMAT_BUNDLE_DIR:INTERNAL=//p' "$build/CMakeCache.txt"; }
+
 # The scan benchmark's baseline, Steinberg's sample plug-in again-sample-accurate, built on
 # demand; prints the path of its DLL.
 build_sdk_sample() {
@@ -29,8 +32,9 @@ build_sdk_sample() {
 # A host's scan of the plug-in, timed against the empty module and the sample DLL given, under
 # Wine (inside with_wine).
 scan_benchmark() {
+    bundle=$(bundle_dir)
     "$root/scripts/wine-run.sh" "$prefix" "$build/tools/benchmarks/scan_benchmark.exe" \
-        "$build/Jestomat.vst3/Contents/x86_64-win/Jestomat.vst3" \
+        "$bundle/Contents/x86_64-win/$(basename "$bundle")" \
         "$build/tools/benchmarks/empty_plugin.vst3" "$1"
 }
 

@@ -17,7 +17,7 @@ run='set -eu
         # the end: the summary should show while the window is still open.
         WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=" \
             "${JESTOMAT_WINE:-/usr/lib/wine/wine64}" "$build/tools/demohost/demohost.exe" \
-            "$build/Jestomat.vst3" --out "$build/demo" "$@"
+            "$(bundle_dir)" --out "$build/demo" "$@"
     }
     with_wine demo "$@"'
 if [ -n "${DISPLAY:-}" ]; then

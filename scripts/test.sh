@@ -73,7 +73,7 @@ xvfb-run -a -s "-screen 0 1920x1080x24" sh -c '
     main_run() {
         status=0
         ctest --test-dir "$build" --output-on-failure -j2 "$@" || status=$?
-        echo "== Steinberg'"'"'s tools on $build/Jestomat.vst3 =="
+        echo "== Steinberg'"'"'s tools on $(bundle_dir) =="
         cat "$build"/steinberg-tools/*.result 2>/dev/null || echo "(not run in this selection)"
         if [ -n "$JESTOMAT_SAMPLE" ]; then
             echo "== Scan against an empty module and again-sample-accurate (printed, not checked) =="
