@@ -17,6 +17,7 @@
 #include "editor/GdiObjects.h"
 #include "jokes/JokeCatalogue.h"
 #include "jokes/JokeState.h"
+#include "module/WindowClassName.h"
 
 #include <windows.h>
 
@@ -29,7 +30,7 @@
 namespace
 {
 
-constexpr wchar_t kEditorWindowClass[] = L"ZanyforgeJestomat101";
+constexpr wchar_t kEditorWindowClass[] = JESTOMAT_WINDOW_CLASS_NAME;
 constexpr double kTickMilliseconds = 100.0;
 constexpr double kTickFractionTarget = 0.02;
 constexpr int kWarmUpPaints = 20;
