@@ -5,16 +5,19 @@
 // BitBlt of the same size to the same window, measured in the same run. The renderer's share is
 // timed apart: the same face drawn into an off-screen bitmap, without a window.
 //   paint_benchmark [BUNDLE] [PAINTS]
-// BUNDLE defaults to the Jestomat.vst3 of the build tree this program belongs to.
+// BUNDLE defaults to the one the tests take: JESTOMAT_BUNDLE when set, else the build's own.
+#include "BundlePath.h"
 #include "EditorHostWindow.h"
 #include "HostedPlugin.h"
 #include "MessageLoop.h"
 #include "StateStreams.h"
 #include "WindowDc.h"
 #include "WindowsPath.h"
+#include "editor/Canvas.h"
 #include "editor/DibCanvas.h"
 #include "editor/EditorRenderer.h"
 #include "editor/GdiObjects.h"
+#include "editor/ViewSize.h"
 #include "jokes/JokeCatalogue.h"
 #include "jokes/JokeState.h"
 #include "module/WindowClassName.h"
@@ -144,18 +147,11 @@ Timings measure(HWND editor, SIZE size, int paints)
     return Timings{median(paintTimes), median(blitTimes), measureRenderer(size, paints)};
 }
 
-std::wstring defaultBundle()
-{
-    // build/tools/benchmarks/paint_benchmark.exe -> build/Jestomat.vst3
-    return DemoHost::parentFolder(DemoHost::parentFolder(DemoHost::programFolder())) +
-           L"\\Jestomat.vst3";
-}
-
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
-    const std::wstring bundle = argc > 1 ? std::wstring(argv[1]) : defaultBundle();
+    const std::wstring bundle = argc > 1 ? std::wstring(argv[1]) : TestHost::bundleUnderTest();
     const int paints = argc > 2 ? std::max(1, _wtoi(argv[2])) : kDefaultPaints;
 
     std::string error;
@@ -185,7 +181,10 @@ int wmain(int argc, wchar_t** argv)
     std::printf("full WM_PAINT of the editor (joke %d, punchline shown, auto-advance on), "
                 "median of %d\n",
                 static_cast<int>(longestFrenchJoke()), paints);
-    for (const SIZE wanted : {SIZE{880, 650}, SIZE{1760, 1300}})
+    // The default size and the largest.
+    const SIZE largest{Jestomat::kMaxViewWidth,
+                       Jestomat::kMaxViewWidth * Jestomat::kCanvasHeight / Jestomat::kCanvasWidth};
+    for (const SIZE wanted : {SIZE{Jestomat::kCanvasWidth, Jestomat::kCanvasHeight}, largest})
     {
         host->dragClientTo(wanted.cx, wanted.cy);
         TestHost::pumpMessages();
