@@ -3,6 +3,8 @@ root=${JESTOMAT_ROOT:-$(cd "$(dirname "$0")/.." && pwd)}
 build=${JESTOMAT_BUILD_DIR:-$root/build}
 prefix=$build/wineprefix
 wineserver=/usr/lib/wine/wineserver
+# Parallel jobs of the builds: JOBS when set, else one per processor.
+jobs=${JOBS:-$(nproc)}
 
 # Installs what is missing and finds Steinberg's VST 3 SDK, given or fetched (scripts/vst3sdk.sh).
 # Without an SDK the run stops here, before anything is built.
@@ -16,7 +18,7 @@ configure_and_build() {
     cmake -S "$root" -B "$build" \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_BUILD_TYPE=Release -DVST3_SDK_ROOT="$sdk" >/dev/null
-    cmake --build "$build" -j"$(nproc)" "$@"
+    cmake --build "$build" -j"$jobs" "$@"
 }
 
 # The bundle's folder, as the configured build names it.

@@ -7,7 +7,8 @@
 # by default). Then the main run, inside one virtual X display: CTest of the cross build, with the
 # Windows programs (Steinberg's validator among them) under Wine; then the results of Steinberg's
 # tools on the bundle and a host's scan of the plug-in timed against an empty module and
-# Steinberg's sample plug-in (printed, not checked).
+# Steinberg's sample plug-in (printed, not checked). JOBS sets the builds' parallel jobs (one per
+# processor by default).
 # Failures of the other runs are repeated after the main run's summary.
 set -eu
 # The tests read the tools' messages, and Wine takes its locale from here: every run gets the
@@ -29,7 +30,7 @@ native_build() {
     shift
     cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVST3_SDK_ROOT="$sdk" "$@" \
         >/dev/null &&
-        cmake --build "$dir" -j"$(nproc)" >/dev/null
+        cmake --build "$dir" -j"$jobs" >/dev/null
 }
 sanitized_tests() {
     native_build "$native/$1" -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
@@ -40,7 +41,7 @@ sanitized_tests() {
 # type. The allocation test runs here, where the heap is the C library's own.
 plain_tests() {
     cmake -S "$root" -B "$native/plain" -DVST3_SDK_ROOT="$sdk" >/dev/null &&
-        cmake --build "$native/plain" -j"$(nproc)" >/dev/null &&
+        cmake --build "$native/plain" -j"$jobs" >/dev/null &&
         ctest --test-dir "$native/plain" --output-on-failure -j2
 }
 fuzzers() {
@@ -48,7 +49,7 @@ fuzzers() {
         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=OFF \
         -DVST3_SDK_ROOT="$sdk" -DJESTOMAT_SANITIZE=address,undefined -DJESTOMAT_FUZZ=ON \
         >/dev/null &&
-        cmake --build "$native/fuzz" -j"$(nproc)" --target fuzzers >/dev/null &&
+        cmake --build "$native/fuzz" -j"$jobs" --target fuzzers >/dev/null &&
         sh "$root/fuzz/run.sh" "$native/fuzz" "${JESTOMAT_FUZZ_SECONDS:-60}"
 }
 failed=""
