@@ -17,6 +17,11 @@ pages=$6
 shots=$7
 work=$8
 
+if [ -z "${DISPLAY:-}" ]; then
+    echo "FAIL: DISPLAY is not set: the installer's windows need an X display; run the test inside one, as scripts/test.sh does with xvfb-run (see CONTRIBUTING.md)"
+    exit 1
+fi
+
 WINE=${JESTOMAT_WINE:-/usr/lib/wine/wine64}
 WINESERVER=${JESTOMAT_WINESERVER:-/usr/lib/wine/wineserver}
 WINEPREFIX=$work/prefix
