@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # Shared by the project's scripts: paths and the cross build.
 root=${JESTOMAT_ROOT:-$(cd "$(dirname "$0")/.." && pwd)}
 build=${JESTOMAT_BUILD_DIR:-$root/build}

@@ -6,10 +6,11 @@
 # when none is set) the demo ends once the files are written. An option given here decides
 # instead.
 set -eu
+# shellcheck source=SCRIPTDIR/common.sh
 . "$(dirname "$0")/common.sh"
 
 configure_and_build --target demohost
-export JESTOMAT_ROOT=$root
+export JESTOMAT_ROOT="$root"
 run='set -eu
     . "$JESTOMAT_ROOT/scripts/common.sh"
     demo() {

@@ -14,6 +14,7 @@ set -eu
 # The tests read the tools' messages, and Wine takes its locale from here: every run gets the
 # same one, whatever the user's.
 export LC_ALL=C.UTF-8
+# shellcheck source=SCRIPTDIR/common.sh
 . "$(dirname "$0")/common.sh"
 
 prepare
@@ -22,6 +23,7 @@ prepare
 sdk_listing() { find "$sdk" -printf '%s %T@ %P\n' | LC_ALL=C sort -k3; }
 untouched=$build/sdk-listing.txt
 sdk_listing >"$untouched"
+# shellcheck disable=SC2119 # no extra build arguments
 configure_and_build
 
 native=$build/native
@@ -65,7 +67,7 @@ echo "== Steinberg's sample plug-in again-sample-accurate, the scan's baseline =
 sample=$(build_sdk_sample) || failed="$failed sdk-sample"
 
 echo "== Cross build under Wine =="
-export JESTOMAT_ROOT=$root JESTOMAT_SAMPLE=${sample:-}
+export JESTOMAT_ROOT="$root" JESTOMAT_SAMPLE="${sample:-}"
 rm -f "$build"/steinberg-tools/*.result
 status=0
 xvfb-run -a -s "-screen 0 1920x1080x24" sh -c '

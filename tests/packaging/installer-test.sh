@@ -39,6 +39,7 @@ uninstaller_win='C:\Program Files\Zanyforge\Jestomat\Uninstall.exe'
 aside="$WINEPREFIX/drive_c/Program Files/Zanyforge/Jestomat/Jestomat.vst3.old"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zanyforge Jestomat'
 
+# shellcheck source=SCRIPTDIR/checks.sh
 . "$(dirname "$0")/checks.sh"
 
 server_started=no
@@ -138,6 +139,7 @@ release_file() {
     holder=
 }
 
+# shellcheck disable=SC1003 # a backslash, quoted
 winpath() { printf 'Z:%s' "$1" | tr '/' '\\'; }
 files_in() { (cd "$1" && find . -type f | sort); }
 
