@@ -23,12 +23,12 @@ bool canCreateAWindow()
     return true;
 }
 
+// The variable's value, or empty when it is not set.
 std::string displayVariable()
 {
     char value[256];
     const DWORD length = GetEnvironmentVariableA("DISPLAY", value, sizeof value);
-    return length > 0 && length < sizeof value ? "DISPLAY=" + std::string(value, length)
-                                               : "DISPLAY is not set";
+    return length < sizeof value ? std::string(value, length) : std::string();
 }
 
 class DisplayRequired : public testing::Environment
@@ -38,10 +38,17 @@ public:
     {
         if (canCreateAWindow())
             return;
-        std::fprintf(stderr,
-                     "No window can be created (%s): these tests need an X display; run them "
-                     "inside one, as scripts/test.sh does with xvfb-run (see CONTRIBUTING.md).\n",
-                     displayVariable().c_str());
+        const std::string display = displayVariable();
+        if (display.empty())
+            std::fprintf(stderr, "No X display (DISPLAY is not set): these tests show windows; run "
+                                 "them inside one, as scripts/test.sh does with xvfb-run (see "
+                                 "CONTRIBUTING.md).\n");
+        else
+            std::fprintf(stderr,
+                         "No window can be created on DISPLAY=%s: is its X server up, or did the "
+                         "Wine prefix's server start without a display and still run (wineserver "
+                         "-w waits for it)? See CONTRIBUTING.md.\n",
+                         display.c_str());
         std::fflush(stderr);
         std::exit(1);
     }
