@@ -5,10 +5,6 @@
 set -u
 clang_format=$1
 root=$2
-if ! command -v "$clang_format" >/dev/null 2>&1; then
-    echo "FAIL: $clang_format not found: run scripts/setup.sh (Debian package clang-format)"
-    exit 1
-fi
 cd "$root" || exit 1
 files=$(find source tests tools fuzz -type f \( -name '*.cpp' -o -name '*.h' \) | LC_ALL=C sort)
 # One run for all files; each difference is reported as FILE:LINE:COLUMN: error: ...

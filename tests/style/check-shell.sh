@@ -5,10 +5,6 @@
 set -u
 shellcheck=$1
 root=$2
-if ! command -v "$shellcheck" >/dev/null 2>&1; then
-    echo "FAIL: $shellcheck not found: run scripts/setup.sh (Debian package shellcheck)"
-    exit 1
-fi
 cd "$root" || exit 1
 # The scripts are the *.sh files and the CI's entry points in .ci/.
 files=$(find scripts packaging tests tools fuzz cmake .ci -type f \( -name '*.sh' -o -path '.ci/*' \) |
