@@ -41,7 +41,8 @@ set(JESTOMAT_SOURCE_DATE_EPOCH "${_epoch}")
 # string(TIMESTAMP) reads the date from this variable.
 set(ENV{SOURCE_DATE_EPOCH} "${_epoch}")
 string(TIMESTAMP JESTOMAT_COPYRIGHT_YEAR "%Y" UTC)
-set(JESTOMAT_COPYRIGHT "Copyright (C) ${JESTOMAT_COPYRIGHT_YEAR} Zanyforge, GPL-3.0-or-later")
+set(JESTOMAT_COPYRIGHT
+    "Copyright (C) ${JESTOMAT_COPYRIGHT_YEAR} ${JESTOMAT_VENDOR}, GPL-3.0-or-later")
 
 if(WIN32)
     # No build folder in the binaries (__FILE__ in assertions and the like), and no link time in

@@ -36,7 +36,7 @@ set(JESTOMAT_SIGNATURES_ARCHIVE "${CMAKE_BINARY_DIR}/${_signatures_name}.tar.xz"
 set(JESTOMAT_SIGN_SCRIPT "${PROJECT_SOURCE_DIR}/packaging/signing/sign-file.sh")
 set(JESTOMAT_SIGNING_CONFIG "${CMAKE_BINARY_DIR}/signing/signing.conf")
 # The files signed, by the names under which they are published or installed.
-set(JESTOMAT_SIGNED_NAMES "Jestomat.vst3" "Uninstall.exe"
+set(JESTOMAT_SIGNED_NAMES "${JESTOMAT_BUNDLE_NAME}" "Uninstall.exe"
     "Jestomat-${PROJECT_VERSION}-win64-setup.exe")
 
 # jestomat_signing_error(TEXT...): stops the configure step with one message, the pieces of TEXT

@@ -6,6 +6,22 @@
 #   vst3sdk_dllmain  - the SDK's Windows main module, for the plug-in libraries (Windows only)
 #   vst3sdk_moduleinfo - the SDK's reader of moduleinfo.json, the one hosts use (tests only)
 # VST3_SDK_ROOT names the SDK; the project's scripts find or fetch one (scripts/vst3sdk.sh).
+#
+# Why the plug-in compiles the SDK's sources here rather than through the SDK's own CMake and its
+# smtg_add_vst3plugin: the SDK's CMake builds its libraries with options of its own (-O3, hidden
+# visibility, SMTG_RENAME_ASSERT), and with mingw-w64 its "sdk" library and bundle steps need two
+# of the SDK's files changed (aligned allocation, and Windows' attrib for the folder icon:
+# tools/sdk-sample changes a copy). smtg_add_vst3plugin also adds steps of its own after the link
+# (module info, validator, a link into the user's VST3 folder). Here the SDK's sources take the project's options
+# like the project's own code: size optimisation, paths mapped out of the binaries so that builds
+# give the same bytes, the sanitizers and the fuzzers' compiler in the native builds; and only
+# the pieces listed below go in (a test checks which).
+#
+# Steinberg's programs (the validator, moduleinfotool: tools/sdk-programs) are built the other
+# way, by the SDK's own CMake, because their sources and settings are the SDK's and change from
+# one release to the next; they never ship. So each build compiles the SDK twice. One build
+# cannot serve both: on the SDK's libraries the plug-in's bytes would change, and building the
+# programs from these libraries would copy the SDK's lists of their sources into this project.
 
 # The pinned release: JESTOMAT_VST3_SDK_VERSION, and where it comes from, for the notice that the
 # packages carry: JESTOMAT_VST3_SDK_URL, JESTOMAT_VST3_SDK_TAG and one line per commit (the

@@ -3,11 +3,13 @@
 # measured in the same run. The scan is also compared with Steinberg's sample plug-in
 # again-sample-accurate, built from the same SDK.
 set -eu
+# shellcheck source=SCRIPTDIR/common.sh
 . "$(dirname "$0")/common.sh"
 
+# shellcheck disable=SC2119 # no extra build arguments
 configure_and_build
 sample=$(build_sdk_sample)
-export JESTOMAT_ROOT=$root JESTOMAT_SAMPLE="$sample"
+export JESTOMAT_ROOT="$root" JESTOMAT_SAMPLE="$sample"
 exec xvfb-run -a -s "-screen 0 1920x1080x24" sh -c '
     set -eu
     . "$JESTOMAT_ROOT/scripts/common.sh"

@@ -1,8 +1,11 @@
+# shellcheck shell=sh
 # Shared by the project's scripts: paths and the cross build.
 root=${JESTOMAT_ROOT:-$(cd "$(dirname "$0")/.." && pwd)}
 build=${JESTOMAT_BUILD_DIR:-$root/build}
 prefix=$build/wineprefix
 wineserver=/usr/lib/wine/wineserver
+# Parallel jobs of the builds: JOBS when set, else one per processor.
+jobs=${JOBS:-$(nproc)}
 
 # Installs what is missing and finds Steinberg's VST 3 SDK, given or fetched (scripts/vst3sdk.sh).
 # Without an SDK the run stops here, before anything is built.
@@ -16,8 +19,11 @@ configure_and_build() {
     cmake -S "$root" -B "$build" \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_BUILD_TYPE=Release -DVST3_SDK_ROOT="$sdk" >/dev/null
-    cmake --build "$build" -j"$(nproc)" "$@"
+    cmake --build "$build" -j"$jobs" "$@"
 }
+
+# The bundle's folder, as the configured build names it.
+bundle_dir() { sed -n 's/^JESTOMAT_BUNDLE_DIR:INTERNAL=//p' "$build/CMakeCache.txt"; }
 
 # The scan benchmark's baseline, Steinberg's sample plug-in again-sample-accurate, built on
 # demand; prints the path of its DLL.
@@ -29,8 +35,9 @@ build_sdk_sample() {
 # A host's scan of the plug-in, timed against the empty module and the sample DLL given, under
 # Wine (inside with_wine).
 scan_benchmark() {
+    bundle=$(bundle_dir)
     "$root/scripts/wine-run.sh" "$prefix" "$build/tools/benchmarks/scan_benchmark.exe" \
-        "$build/Jestomat.vst3/Contents/x86_64-win/Jestomat.vst3" \
+        "$bundle/Contents/x86_64-win/$(basename "$bundle")" \
         "$build/tools/benchmarks/empty_plugin.vst3" "$1"
 }
 

@@ -6,10 +6,11 @@
 # when none is set) the demo ends once the files are written. An option given here decides
 # instead. --scale sends the editor the display scale factor F (the demo host's option).
 set -eu
+# shellcheck source=SCRIPTDIR/common.sh
 . "$(dirname "$0")/common.sh"
 
 configure_and_build --target demohost
-export JESTOMAT_ROOT=$root
+export JESTOMAT_ROOT="$root"
 run='set -eu
     . "$JESTOMAT_ROOT/scripts/common.sh"
     demo() {
@@ -17,7 +18,7 @@ run='set -eu
         # the end: the summary should show while the window is still open.
         WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=" \
             "${JESTOMAT_WINE:-/usr/lib/wine/wine64}" "$build/tools/demohost/demohost.exe" \
-            "$build/Jestomat.vst3" --out "$build/demo" "$@"
+            "$(bundle_dir)" --out "$build/demo" "$@"
     }
     with_wine demo "$@"'
 if [ -n "${DISPLAY:-}" ]; then

@@ -3,7 +3,8 @@
 set -eu
 packages="cmake make g++-mingw-w64-x86-64-posix wine64 xvfb xauth googletest fonts-noto-core
 util-linux binutils-mingw-w64-x86-64 g++ clang libclang-rt-14-dev nsis zip xz-utils git
-ca-certificates 7zip osslsigncode softhsm2 libengine-pkcs11-openssl openssl python3"
+ca-certificates 7zip osslsigncode softhsm2 libengine-pkcs11-openssl openssl python3 clang-format
+shellcheck"
 
 missing=""
 for p in $packages; do

@@ -7,12 +7,14 @@
 # by default). Then the main run, inside one virtual X display: CTest of the cross build, with the
 # Windows programs (Steinberg's validator among them) under Wine; then the results of Steinberg's
 # tools on the bundle and a host's scan of the plug-in timed against an empty module and
-# Steinberg's sample plug-in (printed, not checked).
+# Steinberg's sample plug-in (printed, not checked). JOBS sets the builds' parallel jobs (one per
+# processor by default).
 # Failures of the other runs are repeated after the main run's summary.
 set -eu
 # The tests read the tools' messages, and Wine takes its locale from here: every run gets the
 # same one, whatever the user's.
 export LC_ALL=C.UTF-8
+# shellcheck source=SCRIPTDIR/common.sh
 . "$(dirname "$0")/common.sh"
 
 prepare
@@ -21,6 +23,7 @@ prepare
 sdk_listing() { find "$sdk" -printf '%s %T@ %P\n' | LC_ALL=C sort -k3; }
 untouched=$build/sdk-listing.txt
 sdk_listing >"$untouched"
+# shellcheck disable=SC2119 # no extra build arguments
 configure_and_build
 
 native=$build/native
@@ -29,7 +32,7 @@ native_build() {
     shift
     cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVST3_SDK_ROOT="$sdk" "$@" \
         >/dev/null &&
-        cmake --build "$dir" -j"$(nproc)" >/dev/null
+        cmake --build "$dir" -j"$jobs" >/dev/null
 }
 sanitized_tests() {
     native_build "$native/$1" -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
@@ -40,7 +43,7 @@ sanitized_tests() {
 # type. The allocation test runs here, where the heap is the C library's own.
 plain_tests() {
     cmake -S "$root" -B "$native/plain" -DVST3_SDK_ROOT="$sdk" >/dev/null &&
-        cmake --build "$native/plain" -j"$(nproc)" >/dev/null &&
+        cmake --build "$native/plain" -j"$jobs" >/dev/null &&
         ctest --test-dir "$native/plain" --output-on-failure -j2
 }
 fuzzers() {
@@ -48,7 +51,7 @@ fuzzers() {
         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=OFF \
         -DVST3_SDK_ROOT="$sdk" -DJESTOMAT_SANITIZE=address,undefined -DJESTOMAT_FUZZ=ON \
         >/dev/null &&
-        cmake --build "$native/fuzz" -j"$(nproc)" --target fuzzers >/dev/null &&
+        cmake --build "$native/fuzz" -j"$jobs" --target fuzzers >/dev/null &&
         sh "$root/fuzz/run.sh" "$native/fuzz" "${JESTOMAT_FUZZ_SECONDS:-60}"
 }
 failed=""
@@ -64,7 +67,7 @@ echo "== Steinberg's sample plug-in again-sample-accurate, the scan's baseline =
 sample=$(build_sdk_sample) || failed="$failed sdk-sample"
 
 echo "== Cross build under Wine =="
-export JESTOMAT_ROOT=$root JESTOMAT_SAMPLE=${sample:-}
+export JESTOMAT_ROOT="$root" JESTOMAT_SAMPLE="${sample:-}"
 rm -f "$build"/steinberg-tools/*.result
 status=0
 xvfb-run -a -s "-screen 0 1920x1080x24" sh -c '
@@ -73,7 +76,7 @@ xvfb-run -a -s "-screen 0 1920x1080x24" sh -c '
     main_run() {
         status=0
         ctest --test-dir "$build" --output-on-failure -j2 "$@" || status=$?
-        echo "== Steinberg'"'"'s tools on $build/Jestomat.vst3 =="
+        echo "== Steinberg'"'"'s tools on $(bundle_dir) =="
         cat "$build"/steinberg-tools/*.result 2>/dev/null || echo "(not run in this selection)"
         if [ -n "$JESTOMAT_SAMPLE" ]; then
             echo "== Scan against an empty module and again-sample-accurate (printed, not checked) =="

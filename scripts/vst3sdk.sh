@@ -100,13 +100,14 @@ git_quietly() {
 
 from_clone() {
     command -v git >/dev/null || fail "git is needed to clone the SDK (Debian package git)."
+    # shellcheck disable=SC2086,SC2116 # the words of a list on one line
     echo "Cloning Steinberg's VST 3 SDK $version: $url at $tag, with $(echo $submodules)" >&2
     rm -rf "$partial" "$sdk" "$origin"
     git_quietly clone --quiet --depth 1 --branch "$tag" "$url" "$partial" ||
         fail "Cannot clone $url at $tag ($said)."
     check_commit . "$release_commit"
     # Submodule URLs are relative to the repository's, so they come from beside it.
-    # shellcheck disable=SC2086
+    # shellcheck disable=SC2086,SC2116 # one argument per submodule; their words on one line
     git_quietly -C "$partial" submodule --quiet update --init --depth 1 -- $submodules ||
         fail "Cannot fetch the submodules $(echo $submodules) of $url at $tag ($said)."
     for folder in $submodules; do

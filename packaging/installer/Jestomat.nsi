@@ -1,9 +1,11 @@
 ; Jestomat's Windows installer: puts the bundle Jestomat.vst3 into the common VST3 folder of
 ; 64-bit Windows, its uninstaller into Program Files\Zanyforge\Jestomat, and an entry into
 ; "Apps & features". The build passes in (makensis -D...):
-;   VERSION        1.0.1        VERSION_QUAD  1.0.1.0
+;   VERSION        the project's version (1.2.3)   VERSION_QUAD  the same as four numbers (1.2.3.0)
 ;   COPYRIGHT      the copyright line shared with the DLL's version resource
-;   URL            the vendor's address that the plug-in's factory reports
+;   PUBLISHER      the vendor   URL   the vendor's address, both as the plug-in's factory reports them
+;   SUBCATEGORIES  where hosts file the effect, as the factory reports it
+;   BUNDLE_NAME    the bundle's folder, and the DLL's name inside it
 ;   BUNDLE_FILES   a generated script of SetOutPath/File lines, one per bundle file, sorted
 ;   LICENSE_FILE   ICON   WIZARD_BITMAP (164 x 314, the welcome and finish pages)   OUTFILE
 ;   SIGN_SCRIPT    SIGN_CONFIG   only in a signed build: packaging/signing/sign-file.sh and its
@@ -24,17 +26,16 @@ AllowSkipFiles off
 !include WordFunc.nsh
 
 !define PRODUCT "Jestomat"
-!define PUBLISHER "Zanyforge"
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Zanyforge Jestomat"
-!define BUNDLE "$COMMONFILES64\VST3\Jestomat.vst3"
-!define PLUGIN_DLL "${BUNDLE}\Contents\x86_64-win\Jestomat.vst3"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PUBLISHER} ${PRODUCT}"
+!define BUNDLE "$COMMONFILES64\VST3\${BUNDLE_NAME}"
+!define PLUGIN_DLL "${BUNDLE}\Contents\x86_64-win\${BUNDLE_NAME}"
 ; The uninstaller's folder, whatever /D= says: an administrator runs what is there.
 !define INSTALL_FOLDER "$PROGRAMFILES64\${PUBLISHER}\${PRODUCT}"
 ; Where the old bundle waits while the new one is written: outside the VST3 folder, where no
 ; host's scanner looks. Beside the bundle only when the VST3 folder is on another volume than
 ; Program Files, as earlier versions of this installer always left it.
-!define BUNDLE_ASIDE "${INSTALL_FOLDER}\Jestomat.vst3.old"
-!define BUNDLE_OLD "$COMMONFILES64\VST3\Jestomat.vst3.old"
+!define BUNDLE_ASIDE "${INSTALL_FOLDER}\${BUNDLE_NAME}.old"
+!define BUNDLE_OLD "${BUNDLE}.old"
 !define UNINSTALLER "Uninstall.exe"
 
 ; Exit codes besides NSIS's own (0 done, 1 cancelled by the user, 2 stopped: the plug-in or a

@@ -3,14 +3,14 @@
 LangString WelcomeText ${LANG_ENGLISH} "This will install $(^NameDA), a VST 3 plug-in for 64-bit hosts, into the common VST3 folder:$\r$\n$\r$\n$COMMONFILES64\VST3$\r$\n$\r$\nClose your audio host before you continue; then let it rescan its plug-ins.$\r$\n$\r$\n$_CLICK"
 LangString WelcomeText ${LANG_FRENCH} "Vous allez installer le module VST 3 $(^NameDA) pour les logiciels hôtes 64 bits dans le dossier VST3 commun :$\r$\n$\r$\n$COMMONFILES64\VST3$\r$\n$\r$\nFermez votre logiciel audio avant de continuer, puis faites-lui rechercher ses modules.$\r$\n$\r$\n$_CLICK"
 
-LangString FinishText ${LANG_ENGLISH} "$(^NameDA) has been installed. After a rescan, your host lists it as an effect under Fx|Tools, vendor Zanyforge.$\r$\n$\r$\nTo remove it, use Apps & features."
-LangString FinishText ${LANG_FRENCH} "$(^NameDA) est installé. Après une nouvelle recherche, votre logiciel hôte le présente comme effet dans Fx|Tools, éditeur Zanyforge.$\r$\n$\r$\nPour le désinstaller, passez par Applications et fonctionnalités."
+LangString FinishText ${LANG_ENGLISH} "$(^NameDA) has been installed. After a rescan, your host lists it as an effect under ${SUBCATEGORIES}, vendor ${PUBLISHER}.$\r$\n$\r$\nTo remove it, use Apps & features."
+LangString FinishText ${LANG_FRENCH} "$(^NameDA) est installé. Après une nouvelle recherche, votre logiciel hôte le présente comme effet dans ${SUBCATEGORIES}, éditeur ${PUBLISHER}.$\r$\n$\r$\nPour le désinstaller, passez par Applications et fonctionnalités."
 
 LangString PluginInUse ${LANG_ENGLISH} "Jestomat is in use: a program, probably your audio host, has the plug-in loaded.$\r$\n$\r$\nClose that program and choose Retry, or choose Cancel to stop without changing anything."
 LangString PluginInUse ${LANG_FRENCH} "Jestomat est en cours d’utilisation : un programme, sans doute votre logiciel audio, a chargé le module.$\r$\n$\r$\nFermez ce programme puis choisissez Réessayer, ou Annuler pour arrêter sans rien modifier."
 
-LangString BundleInUse ${LANG_ENGLISH} "The folder Jestomat.vst3 is in use: a program holds one of its files open.$\r$\n$\r$\nClose that program and choose Retry, or choose Cancel to stop without changing anything."
-LangString BundleInUse ${LANG_FRENCH} "Le dossier Jestomat.vst3 est en cours d’utilisation : un programme garde l’un de ses fichiers ouvert.$\r$\n$\r$\nFermez ce programme puis choisissez Réessayer, ou Annuler pour arrêter sans rien modifier."
+LangString BundleInUse ${LANG_ENGLISH} "The folder ${BUNDLE_NAME} is in use: a program holds one of its files open.$\r$\n$\r$\nClose that program and choose Retry, or choose Cancel to stop without changing anything."
+LangString BundleInUse ${LANG_FRENCH} "Le dossier ${BUNDLE_NAME} est en cours d’utilisation : un programme garde l’un de ses fichiers ouvert.$\r$\n$\r$\nFermez ce programme puis choisissez Réessayer, ou Annuler pour arrêter sans rien modifier."
 
 LangString NeedsAdmin ${LANG_ENGLISH} "Installing Jestomat for all users needs administrator rights."
 LangString NeedsAdmin ${LANG_FRENCH} "L’installation de Jestomat pour tous les utilisateurs demande les droits d’administrateur."

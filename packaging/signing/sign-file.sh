@@ -53,6 +53,7 @@ file_size() { echo $(($(wc -c <"$1"))); }
 # where FILE ends or fewer than 8 zero bytes before.
 der_at() {
     source=$1 at=$2 total=$(file_size "$1")
+    # shellcheck disable=SC2046 # one argument per byte
     set -- "$1" $(bytes "$1" "$2" 6)
     [ "${2:-}" = 48 ] && [ -n "${3:-}" ] || return 1
     if [ "$3" -lt 128 ]; then
@@ -75,6 +76,7 @@ der_at() {
 }
 # to_der EXTRACTED DER: DER is the signature that EXTRACTED holds in either form.
 to_der() {
+    # shellcheck disable=SC2046 # one argument per byte
     set -- "$1" "$2" $(bytes "$1" 0 8)
     if [ $# -eq 10 ] && [ "$7 $8 $9 ${10}" = "0 2 2 0" ] &&
         [ $(($3 + ($4 << 8) + ($5 << 16) + ($6 << 24))) -eq "$(file_size "$1")" ]; then
@@ -84,6 +86,7 @@ to_der() {
     fi
 }
 # The certificate-table form of a DER signature, for versions that attach only that form.
+# shellcheck disable=SC2059 # the format is made of the bytes' octal escapes
 le32() {
     printf "\\$(printf %03o $(($1 & 255)))\\$(printf %03o $(($1 >> 8 & 255)))"
     printf "\\$(printf %03o $(($1 >> 16 & 255)))\\$(printf %03o $(($1 >> 24 & 255)))"

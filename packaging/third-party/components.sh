@@ -1,3 +1,4 @@
+# shellcheck shell=sh disable=SC2154 # notices.sh sets nsis_folder before it sources this
 # The third-party components inside Jestomat's packages, one entry each, read by notices.sh,
 # which defines these words:
 #   component TITLE            starts an entry

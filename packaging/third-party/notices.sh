@@ -99,6 +99,7 @@ debug_sources() {
         fail "cannot read the debugging information of $path"
     awk -f "$here/debug-sources.awk" "$work/rawline" >"$work/sources-of-$1"
     cut -f2 "$work/sources-of-$1" >>"$2"
+    # shellcheck disable=SC2012 # the members are named by ar, one plain name each
     if [ "$(cut -f1 "$work/sources-of-$1" | sort -u | wc -l)" -lt "$(ls "$objects" | wc -l)" ]; then
         echo "$1 (members without debugging information)" >>"$2"
     fi
@@ -143,6 +144,7 @@ write_entry() {
         done
     fi
     [ -z "$package_file" ] || packages="$packages $(package_of "$package_file")"
+    # shellcheck disable=SC2086 # one package a word
     packages=$(printf '%s\n' $packages | awk '!seen[$0]++')
     [ -n "$packages" ] || fail "$title: nothing linked and no package file"
     first=$(echo "$packages" | head -n 1)
@@ -167,7 +169,9 @@ write_entry() {
     {
         printf '\n%s\n%s\n%s\n\n' "$rule" "$heading" "$rule"
         if [ -n "$linked" ]; then
+            # shellcheck disable=SC2028 # the backslashes are the text
             echo "Inside:       the plug-in, Jestomat.vst3\\Contents\\x86_64-win\\Jestomat.vst3"
+            # shellcheck disable=SC2086,SC2116 # the words of a list on one line
             echo "Linked from:  $(echo $linked)"
         fi
         if [ -n "$parts" ]; then
@@ -182,6 +186,7 @@ write_entry() {
             if [ "$dep5" = debug-info ]; then
                 for f in $linked; do debug_sources "$f" "$work/entry-sources"; done
             else
+                # shellcheck disable=SC2086 # one file a word
                 printf '%s\n' $dep5 >"$work/entry-sources"
             fi
             dep5_notices "$copyright" "$work/entry-sources" >"$work/notices"
@@ -238,6 +243,7 @@ note() { notes=$1; }
 
 rule="=========================================================================================="
 all_linked=""
+# shellcheck source=SCRIPTDIR/components.sh
 . "$here/components.sh"
 write_entry
 # No package ships code without its notice: a library or object that gave the plug-in code and
@@ -248,6 +254,7 @@ missing=$(cut -f1 "$work/inputs" | sed 's#.*/##' | sort -u | while read -r f; do
     *) echo "$f" ;;
     esac
 done)
+# shellcheck disable=SC2086,SC2116 # the words of a list on one line
 [ -z "$missing" ] || fail "no third-party notice for $(echo $missing), which gave the plug-in" \
     "code: add an entry naming it to packaging/third-party/components.sh"
 

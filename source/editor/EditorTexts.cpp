@@ -8,6 +8,11 @@ namespace Jestomat
 namespace
 {
 
+#define JESTOMAT_SPELLED(number) #number
+#define JESTOMAT_DIGITS(number) JESTOMAT_SPELLED(number)
+// The footer's right-hand text, one literal: the catalogue's size, the words, the build's version.
+#define JESTOMAT_FOOTER(words) L"" JESTOMAT_DIGITS(JESTOMAT_JOKE_COUNT) words JESTOMAT_VERSION
+
 // Non-ASCII characters are written as escapes so that the exact code points are plain to see:
 // U+00C7 Ç, U+00C9 É, U+00B7 middle dot, U+2026 ellipsis.
 constexpr EditorTexts kFrenchTexts{
@@ -23,7 +28,7 @@ constexpr EditorTexts kFrenchTexts{
     L"COPIER",
     L"Rimshot uniquement sur ton clic.\nLe reste du temps : le son traverse.",
     L"LATENCE : 0 SAMPLE  /  SANS CONNEXION",
-    L"72 VANNES  \u00B7  FR / EN  \u00B7  1.0.1",
+    JESTOMAT_FOOTER(L" VANNES  \u00B7  FR / EN  \u00B7  "),
 };
 
 constexpr EditorTexts kEnglishTexts{
@@ -39,7 +44,7 @@ constexpr EditorTexts kEnglishTexts{
     L"COPY",
     L"Rimshot plays only when you click it.\nThe rest of the time: audio passes through.",
     L"0 SAMPLES LATENCY  /  NO CLOUD REQUIRED",
-    L"72 JOKES  \u00B7  FR / EN  \u00B7  1.0.1",
+    JESTOMAT_FOOTER(L" JOKES  \u00B7  FR / EN  \u00B7  "),
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/Canvas.h"
 #include "editor/Palette.h"
 #include "editor/TextFormats.h"
 
@@ -22,8 +23,8 @@ struct FaceText
 };
 
 // Header.
-inline constexpr RECT kBackgroundRect{0, 0, 880, 650};
-inline constexpr RECT kTopStripRect{0, 0, 880, 5};
+inline constexpr RECT kBackgroundRect{0, 0, kCanvasWidth, kCanvasHeight};
+inline constexpr RECT kTopStripRect{0, 0, kCanvasWidth, 5};
 inline constexpr POINT kScrewCentres[4] = {{14, 18}, {14, 632}, {866, 18}, {866, 632}};
 constexpr int kScrewHeadRadius = 4;
 constexpr int kScrewSlotHalfWidth = 2;

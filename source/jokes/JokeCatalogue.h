@@ -33,7 +33,10 @@ struct JokeEntry
     const char* punchlineEn;
 };
 
-constexpr int32_t kJokeCount = 72;
+// The catalogue's size; also a preprocessor number, for texts that spell it out inside one
+// literal (the editor's footer).
+#define JESTOMAT_JOKE_COUNT 72
+constexpr int32_t kJokeCount = JESTOMAT_JOKE_COUNT;
 
 // The catalogue: 24 rows of each category, in blocks of ascending category (rows 0 to 23 sound
 // engineers, 24 to 47 musicians, 48 to 71 synths and studio). A joke's index is its identity in

@@ -1,9 +1,11 @@
 #include "module/ModuleHandle.h"
 
+#include "module/WindowClassName.h"
+
 namespace Jestomat
 {
 
-const wchar_t kWindowClassName[] = L"ZanyforgeJestomat101";
+const wchar_t kWindowClassName[] = JESTOMAT_WINDOW_CLASS_NAME;
 
 namespace
 {

@@ -5,7 +5,8 @@
 namespace Jestomat
 {
 
-// Name under which the editor registers its window class in the host process.
+// Name under which the editor registers its window class in the host process
+// (JESTOMAT_WINDOW_CLASS_NAME).
 extern const wchar_t kWindowClassName[];
 
 // The library's own module handle, or null before acquireModuleHandle has obtained it.

@@ -7,14 +7,14 @@
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 
 // clang-format off
-BEGIN_FACTORY_DEF("Zanyforge", JESTOMAT_VENDOR_URL, "")
+BEGIN_FACTORY_DEF(JESTOMAT_VENDOR, JESTOMAT_VENDOR_URL, "")
 
     DEF_CLASS2(INLINE_UID_FROM_FUID(Jestomat::kProcessorClassId),
                PClassInfo::kManyInstances,
                kVstAudioEffectClass,
                "Jestomat",
                Vst::kDistributable,
-               Vst::PlugType::kFxTools,
+               JESTOMAT_SUBCATEGORIES,
                JESTOMAT_VERSION,
                kVstVersionString,
                Jestomat::createProcessorInstance)

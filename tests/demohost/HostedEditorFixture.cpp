@@ -4,6 +4,7 @@
 
 #include "MessageLoop.h"
 #include "PluginModule.h"
+#include "module/WindowClassName.h"
 
 void HostedEditorFixture::SetUp()
 {
@@ -26,7 +27,7 @@ void HostedEditorFixture::TearDown()
 
 HWND HostedEditorFixture::editorWindow() const
 {
-    return host->findViewWindow(L"ZanyforgeJestomat101");
+    return host->findViewWindow(JESTOMAT_WINDOW_CLASS_NAME);
 }
 
 SIZE HostedEditorFixture::clientSize(HWND window) const

@@ -4,6 +4,7 @@
 #include "StateStreams.h"
 #include "WindowInput.h"
 #include "module/PluginIds.h"
+#include "module/WindowClassName.h"
 
 #include <algorithm>
 
@@ -12,15 +13,15 @@ using namespace Steinberg;
 namespace EditorFixture
 {
 
-const wchar_t kEditorClassName[] = L"ZanyforgeJestomat101";
+const wchar_t kEditorClassName[] = JESTOMAT_WINDOW_CLASS_NAME;
 
 TestHost::FakeTickClock* ModuleSuite::clock = nullptr;
 
 POINT controlCentre(Jestomat::ControlId control, int clientWidth, int clientHeight)
 {
     const RECT& rect = Jestomat::kControlTable[control];
-    return POINT{(rect.left + rect.right) / 2 * clientWidth / 880,
-                 (rect.top + rect.bottom) / 2 * clientHeight / 650};
+    return POINT{(rect.left + rect.right) / 2 * clientWidth / Jestomat::kCanvasWidth,
+                 (rect.top + rect.bottom) / 2 * clientHeight / Jestomat::kCanvasHeight};
 }
 
 POINT controlFillPoint(Jestomat::ControlId control)

@@ -6,6 +6,7 @@
 #include "EditorFrame.h"
 #include "FakeTickClock.h"
 #include "PluginInstance.h"
+#include "editor/Canvas.h"
 #include "editor/ControlTable.h"
 
 #include "pluginterfaces/gui/iplugview.h"
@@ -32,7 +33,8 @@ struct Shown
 };
 
 // The client pixel at the centre of a control, for a client area of the given size.
-POINT controlCentre(Jestomat::ControlId control, int clientWidth = 880, int clientHeight = 650);
+POINT controlCentre(Jestomat::ControlId control, int clientWidth = Jestomat::kCanvasWidth,
+                    int clientHeight = Jestomat::kCanvasHeight);
 // A client pixel inside a control's fill, clear of its label and rounded corners.
 POINT controlFillPoint(Jestomat::ControlId control);
 // A client pixel between the controls, on none of them.

@@ -6,6 +6,7 @@
 #include "ScreenReader.h"
 
 #include "MessageLoop.h"
+#include "editor/Canvas.h"
 #include "editor/ControlTable.h"
 #include "jokes/JokeCatalogue.h"
 
@@ -67,8 +68,8 @@ RECT clientOnScreen(HWND window)
 void expectTreeMatchesPaint(const std::vector<ReadChild>& children,
                             const std::vector<PaintedText>& painted, const RECT& client)
 {
-    const double scaleX = (client.right - client.left) / 880.0;
-    const double scaleY = (client.bottom - client.top) / 650.0;
+    const double scaleX = (client.right - client.left) / double(Jestomat::kCanvasWidth);
+    const double scaleY = (client.bottom - client.top) / double(Jestomat::kCanvasHeight);
     std::vector<int> owners(painted.size(), 0);
     for (size_t i = 0; i < children.size(); ++i)
     {

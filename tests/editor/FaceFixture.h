@@ -1,6 +1,7 @@
 #pragma once
 
 // Renders the editor's face off screen and reads it back in canvas units.
+#include "editor/Canvas.h"
 #include "editor/ControlTable.h"
 #include "editor/DibCanvas.h"
 #include "jokes/JokeState.h"
@@ -27,12 +28,14 @@ struct FaceState
 Jestomat::JokeState makeJokeState(const FaceState& face);
 
 // A canvas of the given client size with the face painted into it.
-std::unique_ptr<Jestomat::DibCanvas> renderFace(const FaceState& face, int width = 880,
-                                                int height = 650);
+std::unique_ptr<Jestomat::DibCanvas> renderFace(const FaceState& face,
+                                                int width = Jestomat::kCanvasWidth,
+                                                int height = Jestomat::kCanvasHeight);
 
 // A canvas of the given size filled with one colour.
-std::unique_ptr<Jestomat::DibCanvas> filledCanvas(COLORREF colour, int width = 880,
-                                                  int height = 650);
+std::unique_ptr<Jestomat::DibCanvas> filledCanvas(COLORREF colour,
+                                                  int width = Jestomat::kCanvasWidth,
+                                                  int height = Jestomat::kCanvasHeight);
 
 // The device pixel that a canvas point falls on, for the canvas's client size.
 COLORREF colourAt(const Jestomat::DibCanvas& canvas, int canvasX, int canvasY);

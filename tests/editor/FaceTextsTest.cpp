@@ -40,6 +40,13 @@ struct TextCase
     std::wstring french;
 };
 
+// The footer's right-hand text: the catalogue's size, the words, the build's version.
+std::wstring footer(const wchar_t* words)
+{
+    const std::string version = JESTOMAT_VERSION;
+    return std::to_wstring(kJokeCount) + words + std::wstring(version.begin(), version.end());
+}
+
 std::vector<TextCase> fixedTexts()
 {
     return {
@@ -113,8 +120,8 @@ std::vector<TextCase> fixedTexts()
          true,
          kRight,
          kColorBackground,
-         L"72 JOKES  \u00B7  FR / EN  \u00B7  1.0.1",
-         L"72 VANNES  \u00B7  FR / EN  \u00B7  1.0.1"},
+         footer(L" JOKES  \u00B7  FR / EN  \u00B7  "),
+         footer(L" VANNES  \u00B7  FR / EN  \u00B7  ")},
     };
 }
 

@@ -6,6 +6,7 @@
 #include "ComApartment.h"
 #include "PngWriter.h"
 #include "WindowCapture.h"
+#include "module/WindowClassName.h"
 
 #include <windows.h>
 
@@ -18,7 +19,7 @@ namespace
 {
 
 constexpr wchar_t kEditorHostClass[] = L"VSTSDK WindowClass";
-constexpr wchar_t kEditorClass[] = L"ZanyforgeJestomat101";
+constexpr wchar_t kEditorClass[] = JESTOMAT_WINDOW_CLASS_NAME;
 // editorhost under Wine starts in seconds, but the machine may be busy with other tests.
 constexpr ULONGLONG kStartMilliseconds = 60000;
 // From the plug-in's window appearing to its last size: a few calls between the two programs.

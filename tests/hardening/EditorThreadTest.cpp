@@ -8,6 +8,7 @@
 #include "FakeTickClock.h"
 #include "MessageLoop.h"
 #include "module/PluginIds.h"
+#include "module/WindowClassName.h"
 
 #include "pluginterfaces/gui/iplugview.h"
 
@@ -23,7 +24,7 @@ using namespace Conformance;
 namespace
 {
 
-const wchar_t kEditorClass[] = L"ZanyforgeJestomat101";
+const wchar_t kEditorClass[] = JESTOMAT_WINDOW_CLASS_NAME;
 constexpr int kStartJoke = 5;
 
 // The joke on display and whether its punchline shows, as the controller saves them.

@@ -33,8 +33,8 @@ struct ExpectedClass
     const char* subCategories;
 };
 
-// The SDK release the plug-in is built on, as its classes report it.
-constexpr const char* kSdkVersion = "VST 3.7.14";
+// The SDK release the plug-in is built on (the pinned one), as its classes report it.
+constexpr const char* kSdkVersion = JESTOMAT_SDK_VERSION_STRING;
 
 const ExpectedClass kExpected[] = {
     {&Jestomat::kProcessorClassId, "Audio Module Class", "Jestomat", 1, "Fx|Tools"},
@@ -78,7 +78,7 @@ TEST_F(Factory, ReportsTwoClassesFieldByField)
         EXPECT_EQ(info2.classFlags, expected.flags);
         EXPECT_STREQ(info2.subCategories, expected.subCategories);
         EXPECT_STREQ(info2.vendor, "");
-        EXPECT_STREQ(info2.version, "1.0.1");
+        EXPECT_STREQ(info2.version, JESTOMAT_VERSION);
         EXPECT_STREQ(info2.sdkVersion, kSdkVersion);
 
         PClassInfoW infoW;
@@ -90,7 +90,7 @@ TEST_F(Factory, ReportsTwoClassesFieldByField)
         EXPECT_EQ(infoW.classFlags, expected.flags);
         EXPECT_STREQ(infoW.subCategories, expected.subCategories);
         EXPECT_EQ(TestHost::toUtf8(infoW.vendor), "");
-        EXPECT_EQ(TestHost::toUtf8(infoW.version), "1.0.1");
+        EXPECT_EQ(TestHost::toUtf8(infoW.version), JESTOMAT_VERSION);
         EXPECT_EQ(TestHost::toUtf8(infoW.sdkVersion), kSdkVersion);
     }
     PClassInfo none;

@@ -45,7 +45,7 @@ TEST(ModuleInfo, MatchesTheFactory)
     PFactoryInfo factoryInfo;
     ASSERT_EQ(factory->getFactoryInfo(&factoryInfo), kResultOk);
     EXPECT_EQ(info.name, "Jestomat");
-    EXPECT_EQ(info.version, "1.0.1");
+    EXPECT_EQ(info.version, JESTOMAT_VERSION);
     const ModuleInfo::FactoryInfo& fi = info.factoryInfo;
     EXPECT_EQ(fi.vendor, factoryInfo.vendor);
     EXPECT_EQ(fi.url, factoryInfo.url);

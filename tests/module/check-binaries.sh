@@ -19,9 +19,11 @@ for binary in "$@"; do
     fi
     bad=$(printf '%s\n' "$dlls" | grep -iE 'libstdc|libgcc|winpthread|pthread|mingw' || true)
     if [ -n "$bad" ]; then
+        # shellcheck disable=SC2086,SC2116 # the words of a list on one line
         echo "FAIL: $binary imports $(echo $bad)"
         status=1
     else
+        # shellcheck disable=SC2086,SC2116 # the words of a list on one line
         echo "ok: $(basename "$binary") imports $(echo $dlls)"
     fi
 done

@@ -14,9 +14,11 @@ if [ -z "$dlls" ]; then
     echo "FAIL: $plugin: no import table found"
     exit 1
 fi
+# shellcheck disable=SC2086,SC2116 # the words of a list on one line
 echo "imports: $(echo $dlls)"
 loaded=$(printf '%s\n' "$dlls" | grep -ixE 'oleacc\.dll|oleaut32\.dll' || true)
 if [ -n "$loaded" ]; then
+    # shellcheck disable=SC2086,SC2116 # the words of a list on one line
     echo "FAIL: $plugin imports $(echo $loaded), which only screen readers need"
     exit 1
 fi

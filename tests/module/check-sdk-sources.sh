@@ -47,6 +47,7 @@ for path in $compiled $includes; do
 done
 if [ -n "$outside" ]; then
     echo "FAIL: sources or include folders from outside the project, its build, GoogleTest and $sdk:"
+    # shellcheck disable=SC2086 # one path a word
     printf '  %s\n' $outside | sort -u
     status=1
 else

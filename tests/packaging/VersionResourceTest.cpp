@@ -35,7 +35,7 @@ void PrintTo(const Expected& e, std::ostream* os)
     *os << e.name;
 }
 
-// "1.0.1" as the resource's four numbers: 1.0.1.0.
+// The project version as the resource's four numbers: 1.2.3 is 1.2.3.0.
 std::wstring versionQuad()
 {
     return widen(JESTOMAT_VERSION) + L".0";

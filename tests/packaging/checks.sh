@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # Sourced by the packaging test scripts: named checks, counted, and a summary at the end.
 #   check WHAT COMMAND [ARGS...]   runs the command; prints "ok: WHAT" or "FAIL: WHAT"
 #   checks_summary                 prints the counts; its status is 0 only if nothing failed

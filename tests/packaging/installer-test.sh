@@ -17,6 +17,11 @@ pages=$6
 shots=$7
 work=$8
 
+if [ -z "${DISPLAY:-}" ]; then
+    echo "FAIL: DISPLAY is not set: the installer's windows need an X display; run the test inside one, as scripts/test.sh does with xvfb-run (see CONTRIBUTING.md)"
+    exit 1
+fi
+
 WINE=${JESTOMAT_WINE:-/usr/lib/wine/wine64}
 WINESERVER=${JESTOMAT_WINESERVER:-/usr/lib/wine/wineserver}
 WINEPREFIX=$work/prefix
@@ -34,6 +39,7 @@ uninstaller_win='C:\Program Files\Zanyforge\Jestomat\Uninstall.exe'
 aside="$WINEPREFIX/drive_c/Program Files/Zanyforge/Jestomat/Jestomat.vst3.old"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zanyforge Jestomat'
 
+# shellcheck source=SCRIPTDIR/checks.sh
 . "$(dirname "$0")/checks.sh"
 
 server_started=no
@@ -133,6 +139,7 @@ release_file() {
     holder=
 }
 
+# shellcheck disable=SC1003 # a backslash, quoted
 winpath() { printf 'Z:%s' "$1" | tr '/' '\\'; }
 files_in() { (cd "$1" && find . -type f | sort); }
 

@@ -15,6 +15,7 @@ stamp=$3
 version=$4
 work=$5
 
+# shellcheck source=SCRIPTDIR/checks.sh
 . "$(dirname "$0")/checks.sh"
 
 bundle=$build/Jestomat.vst3

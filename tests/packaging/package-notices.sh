@@ -13,6 +13,7 @@ pin=$4
 url=$5
 work=$6
 
+# shellcheck source=SCRIPTDIR/checks.sh
 . "$(dirname "$0")/checks.sh"
 
 trap 'rm -rf "$work"' EXIT
@@ -67,6 +68,7 @@ check "  ... and to THIRD-PARTY-NOTICES.txt" says "$work/INSTALL.txt" \
 # SHA256SUMS names the packages present and nothing else (the source package only from a clean
 # checkout), and each one checks out.
 present=$(cd "$build" && for f in "$zip" "$setup" "$src"; do [ -f "$f" ] && echo "$f"; done)
+# shellcheck disable=SC2086,SC2116 # the words of a list on one line
 check "SHA256SUMS lists exactly the packages beside it ($(echo $present))" \
     test "$(cut -d' ' -f3 "$build/SHA256SUMS" | sort)" = "$(echo "$present" | sort)"
 check "  ... and they check out" sh -c 'cd "$1" && sha256sum -c --strict --quiet SHA256SUMS' \

@@ -1,3 +1,4 @@
+# shellcheck shell=sh disable=SC2034,SC2154 # set: work, version; used: the names set here
 # Sourced by the packaging tests, with work and version set: where reproducible_artefacts puts
 # its builds in WORK, which signed_release builds on, the names of what they make, and helpers
 # for both.

@@ -21,7 +21,9 @@ version=$4
 sdk=$5
 keep=${6:-}
 
+# shellcheck source=SCRIPTDIR/checks.sh
 . "$(dirname "$0")/checks.sh"
+# shellcheck source=SCRIPTDIR/release-builds.sh
 . "$(dirname "$0")/release-builds.sh"
 
 finish() {
@@ -117,6 +119,7 @@ whole_path() {
 }
 leaks() {
     for f in "$@"; do
+        # shellcheck disable=SC1003 # backslashes, quoted
         { strings -a "$f"; strings -a -el "$f"; } | grep -E -e "$(whole_path "$work")" \
             -e "$(whole_path "$source")" -e "$(whole_path "Z:$(echo "$work" | tr '/' '\\')")" \
             -e "$(whole_path "Z:$(echo "$source" | tr '/' '\\')")"

@@ -19,6 +19,7 @@ script=$1
 pe=$2
 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=SCRIPTDIR/checks.sh
 . "$here/checks.sh"
 
 run=$work/run
@@ -79,6 +80,7 @@ fi
 
 # The PE file's numbers, little-endian.
 number() {
+    # shellcheck disable=SC2046 # one argument per byte
     set -- $(od -An -tu1 -j "$2" -N "$3" "$1")
     value=0 bits=0
     for byte; do
@@ -98,8 +100,10 @@ table() {
 # from its own header, 30 82 and two bytes) and padding.
 measure() {
     file=$1
+    # shellcheck disable=SC2046 # one argument per number
     set -- $(table "$file")
     offset=$1 length=$2
+    # shellcheck disable=SC2046 # one argument per byte
     set -- $(od -An -tu1 -j $((offset + 8)) -N4 "$file")
     [ "${1:-}" = 48 ] && [ "${2:-}" = 130 ] || return 1
     signature=$((4 + $3 * 256 + $4))
@@ -107,8 +111,8 @@ measure() {
 }
 # in_table SIGNED DER: DER is the signature in SIGNED's certificate table, exactly.
 in_table() {
-    measure "$1" && [ "$(wc -c <"$2")" -eq $signature ] &&
-        tail -c +$((offset + 8 + 1)) "$1" | head -c $signature | cmp -s - "$2"
+    measure "$1" && [ "$(wc -c <"$2")" -eq "$signature" ] &&
+        tail -c +$((offset + 8 + 1)) "$1" | head -c "$signature" | cmp -s - "$2"
 }
 
 base=https://zanyforge.example/
@@ -129,9 +133,9 @@ size() {
     tries=0
     while [ $tries -lt 4 ]; do
         n=$((n + $2 - signature))
-        [ $n -ge 0 ] || n=0
-        probe "$1" $n || return 1
-        [ $signature -ne $2 ] || return 0
+        [ "$n" -ge 0 ] || n=0
+        probe "$1" "$n" || return 1
+        [ "$signature" -ne "$2" ] || return 0
         tries=$((tries + 1))
     done
     return 1
@@ -193,20 +197,21 @@ for which in $tools; do
         fi
         dir=$run/$which-$k
         mkdir -p "$dir"
-        what="osslsigncode $version, table $length bytes ($(hex $length)): signature"
+        what="osslsigncode $version, table $length bytes ($(hex "$length")): signature"
         what="$what $signature bytes + $padding of padding, address $((${#base} + n)) characters"
-        lows="$lows $(hex $length)"
+        lows="$lows $(hex "$length")"
         before=$failed
-        check "$what: signs" signs "$dir" "$which" $n
+        check "$what: signs" signs "$dir" "$which" "$n"
         if [ $failed -eq $before ]; then
             for other in $tools; do
                 check "  ... attached again by osslsigncode $(label "$other")" \
                     attaches "$dir" "$other"
             done
         fi
-        [ $failed -eq $before ] || failing="$failing $(hex $length)"
+        [ $failed -eq $before ] || failing="$failing $(hex "$length")"
         k=$((k + 1))
     done
+    # shellcheck disable=SC2086 # one length a word
     check "osslsigncode $version: the tables' lengths took all 32 low bytes" \
         test "$(printf '%s\n' $lows | sort -u | wc -l)" -eq 32
     echo "osslsigncode $version's signatures, signing or attaching, failed at the low" \
@@ -222,7 +227,7 @@ shape() {
     mkdir -p "$dir/$1"
     case $1 in
     padded) cat "$der" && printf '\000\000\000\000\000\000\000' ;;
-    entry) measure "$dir/signed.dll" && tail -c +$((offset + 1)) "$file" | head -c $length ;;
+    entry) measure "$dir/signed.dll" && tail -c +$((offset + 1)) "$file" | head -c "$length" ;;
     cut) head -c $(($(wc -c <"$der") - 1)) "$der" ;;
     longer) cat "$der" && printf '\000\000\000\000\000\000\000\000' ;;
     trailing) cat "$der" && printf x ;;

@@ -26,7 +26,9 @@ validator=$3
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 
+# shellcheck source=SCRIPTDIR/checks.sh
 . "$here/checks.sh"
+# shellcheck source=SCRIPTDIR/release-builds.sh
 . "$here/release-builds.sh"
 scratch=$work/signing
 material=$scratch/material
@@ -256,6 +258,7 @@ check "the installer verifies, time-stamped" verifies "$first/$setup" with
 check "the installer installs silently under Wine" install "$first/$setup"
 check "  ... the DLL it installs is the signed one" cmp "$first/$dll" "$installed_dll"
 check "  ... the uninstaller it writes verifies, time-stamped" verifies "$uninstaller" with
+# shellcheck disable=SC1003 # a backslash, quoted
 check "Steinberg's validator passes on the signed bundle" sh "$root/tests/module/steinberg-tool.sh" \
     "validator default (signed bundle)" "$scratch/validator.log" \
     "$root/scripts/wine-run.sh" "$prefix" "$validator" "Z:$(echo "$first/Jestomat.vst3" | tr '/' '\\')"

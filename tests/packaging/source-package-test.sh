@@ -9,6 +9,7 @@ set -u
 script=$1
 work=$2
 
+# shellcheck source=SCRIPTDIR/checks.sh
 . "$(dirname "$0")/checks.sh"
 
 trap 'rm -rf "$work"' EXIT
@@ -88,6 +89,7 @@ outside() {
 }
 in_place() { (eval "$setup" && "$@"); }
 in_config() { printf '[core]\n\tattributesFile = %s\n' "$work/attributes" >"$1"; }
+# shellcheck disable=SC2088 # the place's name, as git's documentation gives it
 outside "~/.config/git/attributes" \
     'unset XDG_CONFIG_HOME; export HOME="$work/home"; mkdir -p "$HOME/.config/git" &&
         cp "$work/attributes" "$HOME/.config/git/attributes"' 'rm -rf "$work/home"'

@@ -20,6 +20,7 @@ objdump=$8
 ar=$9
 work=${10}
 
+# shellcheck source=SCRIPTDIR/checks.sh
 . "$(dirname "$0")/checks.sh"
 
 export LC_ALL=C
@@ -42,6 +43,7 @@ check "  ... as Windows text (CR LF)" \
 awk -v dir="$work" '
     /^=+$/ && length($0) == 90 { rule++; if (rule % 2) n++; next }
     n { print > (dir "/entry." n) }' "$work/notice"
+# shellcheck disable=SC2012 # awk names them entry.N
 entries=$(ls "$work"/entry.* 2>/dev/null | wc -l)
 check "it has entries ($entries)" test "$entries" -gt 0
 # FILE FIELD: the field's value, its continuation lines joined.
@@ -145,6 +147,7 @@ gcc_entry=$(entry_linking libstdc++.a)
 check "the GCC runtime's version is the compiler's ($compiler)" test "$(heading_of \
     "${gcc_entry:-/dev/null}" | sed 's/.* //; s/\..*//')" = "${compiler%%[!0-9]*}"
 nsis=$("$makensis" -VERSION | sed 's/^v//')
+# shellcheck disable=SC2013 # file names, one a word
 for entry in $(grep -l '^Parts:' "$work"/entry.*); do
     check "$(heading_of "$entry" | cut -d' ' -f2-): NSIS $nsis, as makensis reports it" \
         built_from "$entry" "" "$nsis"
@@ -163,8 +166,10 @@ if command -v 7zz >/dev/null; then
         sed -n 's/^Parts: *//p' "$work/notice" | tr ';' '\n' | sed -n "s/^ *$1 //p" |
             tr ' ' '\n' | grep . | sort -u
     }
+    # shellcheck disable=SC2005,SC2046 # the lines on one line
     check "the plug-ins packed ($(echo $(cat "$work/plug-ins"))) are those the notice names" \
         test "$(parts plug-ins)" = "$(cat "$work/plug-ins")"
+    # shellcheck disable=SC2005,SC2046 # the lines on one line
     check "the compressor ($(echo $(cat "$work/compressors"))) is the one the notice names" \
         test "$(parts compressor)" = "$(cat "$work/compressors")"
     # Every object of the mingw-w64 runtime carries the name of the compiler that built it, which

@@ -9,6 +9,7 @@ project=$1
 sdk=$2
 work=$3
 
+# shellcheck source=SCRIPTDIR/../packaging/checks.sh
 . "$project/tests/packaging/checks.sh"
 
 rm -rf "$work"
@@ -71,13 +72,16 @@ gitlink() {
     git -C "$super" config -f .gitmodules "submodule.$1.url" "../$2"
     git -C "$super" update-index --add --cacheinfo "160000,$3,$1"
 }
-gitlink base vst3_base "$commit_base"
-gitlink cmake vst3_cmake "$commit_cmake"
-gitlink pluginterfaces vst3_pluginterfaces "$commit_pluginterfaces"
-gitlink public.sdk vst3_public_sdk "$commit_public_sdk"
-gitlink vstgui4 vstgui "$commit_base"
-gitlink doc vst3_doc "$commit_base"
-gitlink tutorials vst3_tutorials "$commit_base"
+# shellcheck disable=SC2154 # the commits, which the loop above sets with eval
+{
+    gitlink base vst3_base "$commit_base"
+    gitlink cmake vst3_cmake "$commit_cmake"
+    gitlink pluginterfaces vst3_pluginterfaces "$commit_pluginterfaces"
+    gitlink public.sdk vst3_public_sdk "$commit_public_sdk"
+    gitlink vstgui4 vstgui "$commit_base"
+    gitlink doc vst3_doc "$commit_base"
+    gitlink tutorials vst3_tutorials "$commit_base"
+}
 git -C "$super" add CMakeLists.txt LICENSE.txt README.md .gitmodules
 git -C "$super" commit -q -m "3.7.14"
 release=$(git -C "$super" rev-parse HEAD)
@@ -123,6 +127,7 @@ check "the clone succeeds and prints the SDK's folder" \
 check "the repository is at the tag's commit" at_commit "$work/build/vst3sdk" "$release"
 for folder in base cmake pluginterfaces public.sdk; do
     eval "expected=\$commit_$(echo "$folder" | tr . _)"
+    # shellcheck disable=SC2154 # set with eval just above
     check "$folder is at the commit the tag records, not the newest" \
         at_commit "$work/build/vst3sdk/$folder" "$expected"
 done

@@ -7,18 +7,21 @@
 // measured in the same run. The renderer's share is timed apart: the same face drawn into an
 // off-screen bitmap, without a window.
 //   paint_benchmark [BUNDLE] [PAINTS]
-// BUNDLE defaults to the Jestomat.vst3 of the build tree this program belongs to.
+// BUNDLE defaults to the one the tests take: JESTOMAT_BUNDLE when set, else the build's own.
+#include "BundlePath.h"
 #include "EditorHostWindow.h"
 #include "HostedPlugin.h"
 #include "MessageLoop.h"
 #include "StateStreams.h"
 #include "WindowsPath.h"
+#include "editor/Canvas.h"
 #include "editor/DibCanvas.h"
 #include "editor/EditorRenderer.h"
 #include "editor/GdiObjects.h"
 #include "editor/WindowDc.h"
 #include "jokes/JokeCatalogue.h"
 #include "jokes/JokeState.h"
+#include "module/WindowClassName.h"
 
 #include "pluginterfaces/gui/iplugviewcontentscalesupport.h"
 
@@ -34,7 +37,7 @@
 namespace
 {
 
-constexpr wchar_t kEditorWindowClass[] = L"ZanyforgeJestomat101";
+constexpr wchar_t kEditorWindowClass[] = JESTOMAT_WINDOW_CLASS_NAME;
 constexpr double kTickMilliseconds = 100.0;
 constexpr double kTickFractionTarget = 0.02;
 constexpr int kWarmUpPaints = 20;
@@ -148,18 +151,11 @@ Timings measure(HWND editor, SIZE size, int paints)
     return Timings{median(paintTimes), median(blitTimes), measureRenderer(size, paints)};
 }
 
-std::wstring defaultBundle()
-{
-    // build/tools/benchmarks/paint_benchmark.exe -> build/Jestomat.vst3
-    return DemoHost::parentFolder(DemoHost::parentFolder(DemoHost::programFolder())) +
-           L"\\Jestomat.vst3";
-}
-
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
-    const std::wstring bundle = argc > 1 ? std::wstring(argv[1]) : defaultBundle();
+    const std::wstring bundle = argc > 1 ? std::wstring(argv[1]) : TestHost::bundleUnderTest();
     const int paints = argc > 2 ? std::max(1, _wtoi(argv[2])) : kDefaultPaints;
 
     std::string error;
@@ -201,7 +197,8 @@ int wmain(int argc, wchar_t** argv)
         // The view asks the host's window for its size at the new scale.
         scaling->setContentScaleFactor(factor);
         TestHost::pumpMessages();
-        const SIZE wanted{std::lround(880 * factor), std::lround(880 * factor) * 650 / 880};
+        const LONG width = std::lround(Jestomat::kCanvasWidth * factor);
+        const SIZE wanted{width, width * Jestomat::kCanvasHeight / Jestomat::kCanvasWidth};
         RECT client{};
         GetClientRect(editor, &client);
         if (client.right != wanted.cx || client.bottom != wanted.cy)

@@ -11,6 +11,7 @@
 #include "WavFile.h"
 #include "WindowCapture.h"
 #include "WindowsPath.h"
+#include "module/WindowClassName.h"
 
 #include <cstdio>
 #include <cwchar>
@@ -28,7 +29,7 @@ constexpr double kTakeSeconds = 3.0;
 constexpr DWORD kPreRollMilliseconds = 500;
 constexpr DWORD kTakeTimeoutMilliseconds = 15000;
 // The class of the editor's own window inside the host's, as the plug-in registers it.
-constexpr wchar_t kEditorWindowClass[] = L"ZanyforgeJestomat101";
+constexpr wchar_t kEditorWindowClass[] = JESTOMAT_WINDOW_CLASS_NAME;
 constexpr wchar_t kTitle[] = L"Jestomat \u2014 demo host";
 
 int fail(const std::string& message)

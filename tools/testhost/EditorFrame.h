@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/Canvas.h"
+
 #include "pluginterfaces/gui/iplugview.h"
 
 #include <windows.h>
@@ -12,7 +14,8 @@ namespace TestHost
 class EditorFrame
 {
 public:
-    EditorFrame(int clientWidth = 880, int clientHeight = 650);
+    EditorFrame(int clientWidth = Jestomat::kCanvasWidth,
+                int clientHeight = Jestomat::kCanvasHeight);
     // Destroys the window if it is still there (with whatever child the view left in it).
     ~EditorFrame();
     EditorFrame(const EditorFrame&) = delete;
