@@ -101,7 +101,7 @@ LRESULT EditorWindow::handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPAR
         return DefWindowProcW(hwnd, message, wParam, lParam);
     case kWindowThreadCallMessage:
         // A screen reader's call that arrived on another thread.
-        return runWindowThreadCall(wParam, lParam);
+        return runWindowThreadCall(lParam);
     case WM_GETDLGCODE:
         if (isEnterKey(lParam))
             return DLGC_WANTMESSAGE;

@@ -1,25 +1,35 @@
 #include "editor/WindowThreadCall.h"
 
+#include "editor/MessagePointers.h"
+
 namespace Jestomat
 {
+
+namespace
+{
+// The calls that wait in runOn for a window to run them.
+MessagePointers sentCalls;
+} // namespace
 
 bool WindowThreadCall::runOn(HWND window, DWORD windowThread) noexcept
 {
     // A window that has gone may have left its handle to another thread's window.
     if (!window || GetWindowThreadProcessId(window, nullptr) != windowThread)
         return false;
-    // The process id tells the window procedure that the pointer is one of this process's.
-    SendMessageW(window, kWindowThreadCallMessage, GetCurrentProcessId(),
-                 reinterpret_cast<LPARAM>(this));
+    if (!sentCalls.keep(this))
+        return false;
+    SendMessageW(window, kWindowThreadCallMessage, 0, reinterpret_cast<LPARAM>(this));
+    // Still kept when the window went before it ran the call.
+    sentCalls.take(this);
     return ran;
 }
 
-LRESULT runWindowThreadCall(WPARAM wParam, LPARAM lParam) noexcept
+LRESULT runWindowThreadCall(LPARAM lParam) noexcept
 {
-    // Only a call sent from this process carries a pointer that means something here.
-    if (wParam != GetCurrentProcessId() || InSendMessageEx(nullptr) == ISMEX_NOSEND)
-        return 0;
+    // Only a call that runOn is waiting for, and only once: anyone may send this message.
     auto* call = reinterpret_cast<WindowThreadCall*>(lParam);
+    if (InSendMessageEx(nullptr) == ISMEX_NOSEND || !sentCalls.take(call))
+        return 0;
     call->invoke(call->context);
     call->ran = true;
     return 1;

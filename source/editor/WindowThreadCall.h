@@ -30,7 +30,7 @@ public:
     bool runOn(HWND window, DWORD windowThread) noexcept;
 
 private:
-    friend LRESULT runWindowThreadCall(WPARAM wParam, LPARAM lParam) noexcept;
+    friend LRESULT runWindowThreadCall(LPARAM lParam) noexcept;
 
     void* context;
     void (*invoke)(void*) noexcept;
@@ -38,7 +38,7 @@ private:
 };
 
 // The window procedure's side of kWindowThreadCallMessage: runs the call that the message
-// carries.
-LRESULT runWindowThreadCall(WPARAM wParam, LPARAM lParam) noexcept;
+// carries, if it is one that runOn sent.
+LRESULT runWindowThreadCall(LPARAM lParam) noexcept;
 
 } // namespace Jestomat

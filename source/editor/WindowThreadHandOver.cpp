@@ -4,6 +4,7 @@
 // travels to the window's thread in a posted message, which closes it there.
 #include "editor/EditorWindow.h"
 
+#include "editor/MessagePointers.h"
 #include "module/OutsideObjects.h"
 
 namespace Jestomat
@@ -13,6 +14,8 @@ namespace
 {
 // The editor window's private messages from WM_APP + 16 to WM_APP + 31 are this hand-over's.
 constexpr UINT kCloseOnWindowThread = WM_APP + 16;
+// The objects on their way to their windows' threads.
+MessagePointers handedOver;
 } // namespace
 
 bool EditorWindow::handOverToWindowThread() noexcept
@@ -24,8 +27,10 @@ bool EditorWindow::handOverToWindowThread() noexcept
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     // The window procedure is this module's code, which must stay mapped until the message comes.
     outsideObjectCreated();
-    if (PostMessageW(window, kCloseOnWindowThread, 0, reinterpret_cast<LPARAM>(this)))
+    if (handedOver.keep(this) &&
+        PostMessageW(window, kCloseOnWindowThread, 0, reinterpret_cast<LPARAM>(this)))
         return true;
+    handedOver.take(this);
     // A window that still exists (its queue is full) could be inside a call on this object:
     // kept for good rather than freed under it.
     if (IsWindow(window))
@@ -37,10 +42,12 @@ bool EditorWindow::handOverToWindowThread() noexcept
 
 bool EditorWindow::closeHandedOver(UINT message, LPARAM lParam) noexcept
 {
-    if (message != kCloseOnWindowThread || !lParam)
+    // Anyone may post this message: only an object that was handed over is closed, and once.
+    auto* window = reinterpret_cast<EditorWindow*>(lParam);
+    if (message != kCloseOnWindowThread || !handedOver.take(window))
         return false;
     // On the window's thread now: closed as by a host that keeps to the rules.
-    close(std::unique_ptr<EditorWindow>(reinterpret_cast<EditorWindow*>(lParam)));
+    close(std::unique_ptr<EditorWindow>(window));
     outsideObjectDestroyed();
     return true;
 }
