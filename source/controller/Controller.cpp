@@ -5,6 +5,7 @@
 #include "controller/RandomSeed.h"
 #include "module/PluginIds.h"
 #include "processor/ProcessorState.h"
+#include "processor/UnhandledMessage.h"
 
 // The editor is a Win32 window: native builds of the portable code (sanitizer and fuzzing runs)
 // have no view to offer.
@@ -74,6 +75,11 @@ tresult PLUGIN_API Controller::initialize(FUnknown* context)
         return kOutOfMemory;
     }
     return kResultOk;
+}
+
+tresult PLUGIN_API Controller::notify(IMessage* message)
+{
+    return answerUnhandledMessage(*this, message);
 }
 
 tresult PLUGIN_API Controller::setComponentState(IBStream* state)

@@ -4,6 +4,7 @@
 #include "processor/ProcessBlock.h"
 #include "processor/ProcessorState.h"
 #include "processor/TailLength.h"
+#include "processor/UnhandledMessage.h"
 #include "module/PluginIds.h"
 
 #include <cmath>
@@ -66,7 +67,7 @@ tresult PLUGIN_API Processor::notify(IMessage* message)
         rimshotPending.store(true, std::memory_order_release);
         return kResultOk;
     }
-    return ComponentBase::notify(message);
+    return answerUnhandledMessage(*this, message);
 }
 
 tresult PLUGIN_API Processor::setActive(TBool state)

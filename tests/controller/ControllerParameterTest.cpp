@@ -1,5 +1,7 @@
 // The controller as the host sees it: its interfaces, the Bypass parameter, the processor's
-// state handed over with setComponentState, and queries with arguments that name nothing.
+// state handed over with setComponentState, queries with arguments that name nothing, and
+// messages that the host hands over.
+#include "BareMessage.h"
 #include "ControllerHarness.h"
 
 #include "pluginterfaces/base/ustring.h"
@@ -185,6 +187,37 @@ TEST(ControllerBypass, ItsTextsAndTheNumbersZeroAndOneReadBackAndNothingElse)
                   c.result);
         EXPECT_EQ(value, c.value);
     }
+}
+
+TEST(ControllerMessages, AMessageWithoutAttributesIsRefusedWithoutReadingThem)
+{
+    // The SDK's own text message reads its text from the attribute list; a host may hand over
+    // a message without one.
+    IPtr<IAttributeList> withText = HostAttributeList::make();
+    withText->setString("Text", STR16("hello"));
+    struct Case
+    {
+        const char* id;
+        IAttributeList* attributes;
+        tresult expected;
+    } const cases[] = {
+        {"TextMessage", nullptr, kResultFalse},  {"TextMessage", withText, kResultOk},
+        {"TextMessages", nullptr, kResultFalse}, {"Rimshot", nullptr, kResultFalse},
+        {nullptr, nullptr, kResultFalse},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.id ? c.id : "(no ID)") +
+                     (c.attributes ? " with text" : " without attributes"));
+        ControllerHarness harness;
+        const Bytes before = harness.saveState();
+        TestHost::BareMessage message(c.id, c.attributes);
+        EXPECT_EQ(harness.connection().notify(&message), c.expected);
+        EXPECT_EQ(harness.saveState(), before);
+    }
+
+    ControllerHarness harness;
+    EXPECT_EQ(harness.connection().notify(nullptr), kInvalidArgument);
 }
 
 TEST(ControllerQueries, NamelessIndicesAndIdsAreRefusedWithoutThrowing)

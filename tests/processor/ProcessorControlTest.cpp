@@ -1,4 +1,5 @@
 // How requests ("Rimshot" messages), Bypass and activation decide whether a hit plays.
+#include "BareMessage.h"
 #include "ProcessorHarness.h"
 #include "ReferenceHit.h"
 
@@ -6,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 using namespace Steinberg;
@@ -59,6 +61,36 @@ TEST(ProcessorRequests, OnlyTheExactIdRimshotAsksForAHit)
 
     Processor64 harness;
     EXPECT_EQ(harness.connection().notify(nullptr), kInvalidArgument);
+}
+
+TEST(ProcessorRequests, AMessageWithoutAttributesIsRefusedUnlessItIsRimshot)
+{
+    // The SDK's own text message reads its text from the attribute list; a host may hand over
+    // a message without one.
+    IPtr<IAttributeList> withText = HostAttributeList::make();
+    withText->setString("Text", STR16("hello"));
+    struct Case
+    {
+        const char* id;
+        IAttributeList* attributes;
+        tresult expected;
+        bool plays;
+    };
+    const Case cases[] = {
+        {"Rimshot", nullptr, kResultOk, true},       {"TextMessage", nullptr, kResultFalse, false},
+        {"TextMessage", withText, kResultOk, false}, {"TextMessag", nullptr, kResultFalse, false},
+        {"Other", nullptr, kResultFalse, false},     {nullptr, nullptr, kResultFalse, false},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(std::string(test.id ? test.id : "(no ID)") +
+                     (test.attributes ? " with text" : " without attributes"));
+        Processor64 harness;
+        TestHost::BareMessage message(test.id, test.attributes);
+        EXPECT_EQ(harness.connection().notify(&message), test.expected);
+        EXPECT_EQ(playSilentBlock(harness, kFrames),
+                  test.plays ? hitSlice(hitAt44k(), 0, kFrames) : kSilence);
+    }
 }
 
 TEST(ProcessorRequests, TwoRequestsBeforeABlockStartOneHit)
