@@ -13,6 +13,7 @@
 #include "editor/Editor.h"
 #endif
 
+#include <cmath>
 #include <cstring>
 
 using namespace Steinberg;
@@ -149,6 +150,14 @@ tresult PLUGIN_API Controller::getParamValueByString(ParamID tag, TChar* string,
     if (!string)
         return kInvalidArgument;
     return EditControllerEx1::getParamValueByString(tag, string, valueNormalized);
+}
+
+tresult PLUGIN_API Controller::setParamNormalized(ParamID tag, ParamValue value)
+{
+    // The parameter would keep its value but the SDK would answer success all the same.
+    if (std::isnan(value))
+        return kResultFalse;
+    return EditControllerEx1::setParamNormalized(tag, value);
 }
 
 tresult PLUGIN_API Controller::getUnitInfo(int32 unitIndex, UnitInfo& info)

@@ -50,6 +50,10 @@ public:
     getParamValueByString(Steinberg::Vst::ParamID tag, Steinberg::Vst::TChar* string,
                           Steinberg::Vst::ParamValue& valueNormalized) override;
 
+    // Refuses a value that is not a number (kResultFalse), which no parameter stores.
+    Steinberg::tresult PLUGIN_API setParamNormalized(Steinberg::Vst::ParamID tag,
+                                                     Steinberg::Vst::ParamValue value) override;
+
     // IUnitInfo
     Steinberg::tresult PLUGIN_API getUnitInfo(Steinberg::int32 unitIndex,
                                               Steinberg::Vst::UnitInfo& info) override;

@@ -153,6 +153,40 @@ TEST(ControllerBypass, ComponentStateSetsTheParameterWithoutReportingAnEdit)
     }
 }
 
+TEST(ControllerBypass, AValueThatIsNotANumberIsRefusedAndOthersAreClamped)
+{
+    using Limits = std::numeric_limits<double>;
+    struct Case
+    {
+        double value;
+        tresult result;
+        double stored; // after a Bypass of 1.0
+    } const cases[] = {
+        {Limits::quiet_NaN(), kResultFalse, 1.0},
+        {-Limits::quiet_NaN(), kResultFalse, 1.0},
+        {Limits::signaling_NaN(), kResultFalse, 1.0},
+        {Limits::infinity(), kResultTrue, 1.0},
+        {-Limits::infinity(), kResultTrue, 0.0},
+        {2.0, kResultTrue, 1.0},
+        {-0.5, kResultTrue, 0.0},
+        {0.0, kResultTrue, 0.0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.value);
+        ControllerHarness harness;
+        ASSERT_EQ(harness.edit().setParamNormalized(Jestomat::kBypassTag, 1.0), kResultTrue);
+        EXPECT_EQ(harness.edit().setParamNormalized(Jestomat::kBypassTag, c.value), c.result);
+        EXPECT_EQ(harness.bypassValue(), c.stored);
+
+        // The parameter object, which the SDK's own code sets, keeps to the same rule.
+        Parameter* bypass = harness.controller().getParameterObject(Jestomat::kBypassTag);
+        ASSERT_NE(bypass, nullptr);
+        bypass->setNormalized(c.value);
+        EXPECT_EQ(harness.bypassValue(), c.stored);
+    }
+}
+
 TEST(ControllerBypass, ItsTextsAndTheNumbersZeroAndOneReadBackAndNothingElse)
 {
     ControllerHarness harness;
