@@ -252,6 +252,16 @@ TEST(ControllerMessages, AMessageWithoutAttributesIsRefusedWithoutReadingThem)
 
     ControllerHarness harness;
     EXPECT_EQ(harness.connection().notify(nullptr), kInvalidArgument);
+
+    // A text with an unpaired surrogate converts on Windows; elsewhere the SDK's converter
+    // throws, and nothing may leave notify but an answer.
+    const TChar unpaired[] = {0xD800, 'x', 0};
+    IPtr<IAttributeList> badText = HostAttributeList::make();
+    badText->setString("Text", unpaired);
+    TestHost::BareMessage textMessage("TextMessage", badText);
+    tresult answer = kInternalError;
+    EXPECT_NO_THROW(answer = harness.connection().notify(&textMessage));
+    EXPECT_TRUE(answer == kResultOk || answer == kResultFalse) << answer;
 }
 
 TEST(ControllerQueries, NamelessIndicesAndIdsAreRefusedWithoutThrowing)

@@ -91,6 +91,18 @@ TEST(ProcessorRequests, AMessageWithoutAttributesIsRefusedUnlessItIsRimshot)
         EXPECT_EQ(playSilentBlock(harness, kFrames),
                   test.plays ? hitSlice(hitAt44k(), 0, kFrames) : kSilence);
     }
+
+    Processor64 harness;
+    // A text with an unpaired surrogate converts on Windows; elsewhere the SDK's converter
+    // throws, and nothing may leave notify but an answer.
+    const TChar unpaired[] = {0xD800, 'x', 0};
+    IPtr<IAttributeList> badText = HostAttributeList::make();
+    badText->setString("Text", unpaired);
+    TestHost::BareMessage textMessage("TextMessage", badText);
+    tresult answer = kInternalError;
+    EXPECT_NO_THROW(answer = harness.connection().notify(&textMessage));
+    EXPECT_TRUE(answer == kResultOk || answer == kResultFalse) << answer;
+    EXPECT_EQ(playSilentBlock(harness, kFrames), kSilence);
 }
 
 TEST(ProcessorRequests, TwoRequestsBeforeABlockStartOneHit)
