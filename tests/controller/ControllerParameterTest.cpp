@@ -226,17 +226,22 @@ TEST(ControllerBypass, ItsTextsAndTheNumbersZeroAndOneReadBackAndNothingElse)
 TEST(ControllerMessages, AMessageWithoutAttributesIsRefusedWithoutReadingThem)
 {
     // The SDK's own text message reads its text from the attribute list; a host may hand over
-    // a message without one.
-    IPtr<IAttributeList> withText = HostAttributeList::make();
-    withText->setString("Text", STR16("hello"));
+    // a message without one. Off Windows the SDK cannot convert a text with an unpaired
+    // surrogate, and the controller refuses it.
+    const IPtr<IAttributeList> text = TestHost::textAttributes(STR16("hello"));
+    const IPtr<IAttributeList> unpaired =
+        TestHost::textAttributes(TestHost::kUnpairedSurrogateText);
     struct Case
     {
         const char* id;
         IAttributeList* attributes;
         tresult expected;
     } const cases[] = {
-        {"TextMessage", nullptr, kResultFalse},  {"TextMessage", withText, kResultOk},
-        {"TextMessages", nullptr, kResultFalse}, {"Rimshot", nullptr, kResultFalse},
+        {"TextMessage", nullptr, kResultFalse},
+        {"TextMessage", text, kResultOk},
+        {"TextMessage", unpaired, SMTG_OS_WINDOWS ? kResultOk : kResultFalse},
+        {"TextMessages", nullptr, kResultFalse},
+        {"Rimshot", nullptr, kResultFalse},
         {nullptr, nullptr, kResultFalse},
     };
     for (const Case& c : cases)
@@ -246,22 +251,14 @@ TEST(ControllerMessages, AMessageWithoutAttributesIsRefusedWithoutReadingThem)
         ControllerHarness harness;
         const Bytes before = harness.saveState();
         TestHost::BareMessage message(c.id, c.attributes);
-        EXPECT_EQ(harness.connection().notify(&message), c.expected);
+        tresult answer = kInternalError;
+        EXPECT_NO_THROW(answer = harness.connection().notify(&message));
+        EXPECT_EQ(answer, c.expected);
         EXPECT_EQ(harness.saveState(), before);
     }
 
     ControllerHarness harness;
     EXPECT_EQ(harness.connection().notify(nullptr), kInvalidArgument);
-
-    // A text with an unpaired surrogate converts on Windows; elsewhere the SDK's converter
-    // throws, and nothing may leave notify but an answer.
-    const TChar unpaired[] = {0xD800, 'x', 0};
-    IPtr<IAttributeList> badText = HostAttributeList::make();
-    badText->setString("Text", unpaired);
-    TestHost::BareMessage textMessage("TextMessage", badText);
-    tresult answer = kInternalError;
-    EXPECT_NO_THROW(answer = harness.connection().notify(&textMessage));
-    EXPECT_TRUE(answer == kResultOk || answer == kResultFalse) << answer;
 }
 
 TEST(ControllerQueries, NamelessIndicesAndIdsAreRefusedWithoutThrowing)

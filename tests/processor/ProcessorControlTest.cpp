@@ -28,6 +28,9 @@ const std::vector<double>& hitAt44k()
 
 const std::vector<double> kSilence(kFrames, 0.0);
 
+// Off Windows the SDK cannot convert such a text, and the processor refuses it.
+constexpr tresult kUnpairedSurrogateAnswer = SMTG_OS_WINDOWS ? kResultOk : kResultFalse;
+
 // A 64-bit processor at 44.1 kHz, the rate of the reference hit.
 struct Processor64 : ProcessorHarness
 {
@@ -67,8 +70,9 @@ TEST(ProcessorRequests, AMessageWithoutAttributesIsRefusedUnlessItIsRimshot)
 {
     // The SDK's own text message reads its text from the attribute list; a host may hand over
     // a message without one.
-    IPtr<IAttributeList> withText = HostAttributeList::make();
-    withText->setString("Text", STR16("hello"));
+    const IPtr<IAttributeList> text = TestHost::textAttributes(STR16("hello"));
+    const IPtr<IAttributeList> unpaired =
+        TestHost::textAttributes(TestHost::kUnpairedSurrogateText);
     struct Case
     {
         const char* id;
@@ -77,9 +81,13 @@ TEST(ProcessorRequests, AMessageWithoutAttributesIsRefusedUnlessItIsRimshot)
         bool plays;
     };
     const Case cases[] = {
-        {"Rimshot", nullptr, kResultOk, true},       {"TextMessage", nullptr, kResultFalse, false},
-        {"TextMessage", withText, kResultOk, false}, {"TextMessag", nullptr, kResultFalse, false},
-        {"Other", nullptr, kResultFalse, false},     {nullptr, nullptr, kResultFalse, false},
+        {"Rimshot", nullptr, kResultOk, true},
+        {"TextMessage", nullptr, kResultFalse, false},
+        {"TextMessage", text, kResultOk, false},
+        {"TextMessage", unpaired, kUnpairedSurrogateAnswer, false},
+        {"TextMessag", nullptr, kResultFalse, false},
+        {"Other", nullptr, kResultFalse, false},
+        {nullptr, nullptr, kResultFalse, false},
     };
     for (const Case& test : cases)
     {
@@ -87,22 +95,12 @@ TEST(ProcessorRequests, AMessageWithoutAttributesIsRefusedUnlessItIsRimshot)
                      (test.attributes ? " with text" : " without attributes"));
         Processor64 harness;
         TestHost::BareMessage message(test.id, test.attributes);
-        EXPECT_EQ(harness.connection().notify(&message), test.expected);
+        tresult answer = kInternalError;
+        EXPECT_NO_THROW(answer = harness.connection().notify(&message));
+        EXPECT_EQ(answer, test.expected);
         EXPECT_EQ(playSilentBlock(harness, kFrames),
                   test.plays ? hitSlice(hitAt44k(), 0, kFrames) : kSilence);
     }
-
-    Processor64 harness;
-    // A text with an unpaired surrogate converts on Windows; elsewhere the SDK's converter
-    // throws, and nothing may leave notify but an answer.
-    const TChar unpaired[] = {0xD800, 'x', 0};
-    IPtr<IAttributeList> badText = HostAttributeList::make();
-    badText->setString("Text", unpaired);
-    TestHost::BareMessage textMessage("TextMessage", badText);
-    tresult answer = kInternalError;
-    EXPECT_NO_THROW(answer = harness.connection().notify(&textMessage));
-    EXPECT_TRUE(answer == kResultOk || answer == kResultFalse) << answer;
-    EXPECT_EQ(playSilentBlock(harness, kFrames), kSilence);
 }
 
 TEST(ProcessorRequests, TwoRequestsBeforeABlockStartOneHit)

@@ -1,5 +1,7 @@
 #include "BareMessage.h"
 
+#include "public.sdk/source/vst/hosting/hostclasses.h"
+
 using namespace Steinberg;
 
 namespace TestHost
@@ -28,5 +30,14 @@ tresult PLUGIN_API BareMessage::queryInterface(const TUID iid, void** obj)
     *obj = nullptr;
     return kNoInterface;
 }
+
+IPtr<Vst::IAttributeList> textAttributes(const Vst::TChar* text)
+{
+    IPtr<Vst::IAttributeList> list = Vst::HostAttributeList::make();
+    list->setString("Text", text);
+    return list;
+}
+
+const Vst::TChar kUnpairedSurrogateText[] = {0xD800, 'x', 0};
 
 } // namespace TestHost

@@ -3,6 +3,8 @@
 #include "pluginterfaces/vst/ivstattributes.h"
 #include "pluginterfaces/vst/ivstmessage.h"
 
+#include "base/source/fobject.h"
+
 #include <string>
 
 namespace TestHost
@@ -29,5 +31,11 @@ private:
     bool hasId;
     Steinberg::Vst::IAttributeList* attributes;
 };
+
+// The attribute list of the SDK's own text message ("TextMessage"), holding `text` as "Text".
+Steinberg::IPtr<Steinberg::Vst::IAttributeList> textAttributes(const Steinberg::Vst::TChar* text);
+
+// A text with an unpaired surrogate: Windows converts it, the SDK's converter elsewhere refuses.
+extern const Steinberg::Vst::TChar kUnpairedSurrogateText[];
 
 } // namespace TestHost
