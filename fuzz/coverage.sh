@@ -24,23 +24,34 @@ cmake --build "$build" -j"${JESTOMAT_JOBS:-6}" --target fuzzers >/dev/null
 profiles=$build/coverage-profiles
 rm -rf "$profiles"
 mkdir -p "$profiles"
-binaries=""
+# The binaries for llvm-cov: the first is its positional one, the others come with -object.
+set --
 for corpus in "$here"/*/corpus; do
     target=$(basename "$(dirname "$corpus")")
     fuzzer=$build/fuzz/${target}_fuzzer
-    dirs=$corpus
-    if [ -n "$extra" ] && [ -d "$extra/$target" ]; then
-        dirs="$corpus $extra/$target"
-    fi
     # -runs=0: every input of the corpora once, then stop. %m keeps one file per binary.
-    # shellcheck disable=SC2086
-    LLVM_PROFILE_FILE="$profiles/$target-%m.profraw" "$fuzzer" -runs=0 $dirs >/dev/null 2>&1
-    binaries="$binaries $fuzzer"
+    export LLVM_PROFILE_FILE="$profiles/$target-%m.profraw"
+    if [ -n "$extra" ] && [ -d "$extra/$target" ]; then
+        replayed() { "$fuzzer" -runs=0 "$corpus" "$extra/$target"; }
+    else
+        replayed() { "$fuzzer" -runs=0 "$corpus"; }
+    fi
+    if ! replayed >"$profiles/$target.log" 2>&1; then
+        echo "coverage: $target fails on its corpus (log: $profiles/$target.log)" >&2
+        exit 1
+    fi
+    if [ $# -eq 0 ]; then
+        set -- "$fuzzer"
+    else
+        set -- "$@" -object "$fuzzer"
+    fi
 done
+unset LLVM_PROFILE_FILE
 
-llvm-profdata$llvm merge -sparse "$profiles"/*.profraw -o "$build/coverage.profdata"
-# The first binary is llvm-cov's positional one, the others come with -object.
-objects=$(echo "$binaries" | sed 's/^ //; s/ / -object /g')
-# shellcheck disable=SC2086
-llvm-cov$llvm report $objects -instr-profile="$build/coverage.profdata" "$root/source" |
+llvm-profdata"$llvm" merge -sparse "$profiles"/*.profraw -o "$build/coverage.profdata"
+# llvm-cov warns of mismatched data for the few functions that the build compiles more than once
+# under one name, such as the fuzzers' entry point, which each binary defines its own way; the
+# project's sources are compiled once, into the libraries that every binary links.
+llvm-cov"$llvm" report "$@" -instr-profile="$build/coverage.profdata" "$root/source" 2>&1 |
+    grep -v "functions have mismatched data" |
     sed "s|$root/||"

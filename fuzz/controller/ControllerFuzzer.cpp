@@ -17,7 +17,8 @@
 //   14 state calls (byte mod 4: setState, getState or setComponentState with no stream, or
 //   setComponentState with version 1 and the next word), 15 a deal in a category no writer
 //   stores (word)
-// A tag is a byte (odd: Bypass) and, for an even one, a word; a value is as awkwardValue reads
+// A tag is a byte (odd: Bypass) and, for an even one, a word (for step 0, bit 1 of that byte sets
+// the value on the parameter object instead); a value is as awkwardValue reads
 // it; an index is a word; a text is a byte (mod 16: below 8 one of a table of texts, 8 no
 // string, above that that many minus 8 UTF-16 units, two bytes each); a name is a byte (mod 4:
 // none, "editor", a near miss of it, or that many bytes as in FuzzedMessage).
@@ -83,9 +84,15 @@ struct Session
     Expected expected;
 };
 
+// `pick` is the tag's first byte.
+ParamID tagFrom(std::uint8_t pick, Fuzz::ByteInput& in)
+{
+    return (pick & 1) ? kBypassTag : static_cast<ParamID>(in.word());
+}
+
 ParamID fuzzedTag(Fuzz::ByteInput& in)
 {
-    return (in.byte() & 1) ? kBypassTag : static_cast<ParamID>(in.word());
+    return tagFrom(in.byte(), in);
 }
 
 bool knownParameter(const Session& s, ParamID tag)
@@ -101,10 +108,26 @@ std::u16string textOf(const TChar* string)
     return text;
 }
 
+// Bit 1 of the tag's byte sets the value on the parameter object, as the SDK's own code does.
 void setParameter(Session& s)
 {
-    const ParamID tag = fuzzedTag(s.in);
+    const std::uint8_t pick = s.in.byte();
+    const bool onObject = (pick & 2) != 0;
+    const ParamID tag = tagFrom(pick, s.in);
     const double value = Fuzz::awkwardValue(s.in);
+    if (onObject)
+    {
+        Parameter* parameter = s.controller->getParameterObject(tag);
+        check((parameter != nullptr) == knownParameter(s, tag), "only Bypass has an object");
+        if (!parameter)
+            return;
+        const double before = s.expected.bypass;
+        const bool changed = parameter->setNormalized(value);
+        if (!std::isnan(value))
+            s.expected.bypass = std::clamp(value, 0.0, 1.0);
+        check(changed == (s.expected.bypass != before), "the object reports a change exactly");
+        return;
+    }
     const tresult result = s.controller->setParamNormalized(tag, value);
     if (!knownParameter(s, tag) || std::isnan(value))
     {
