@@ -9,12 +9,14 @@ out=$1/fuzz
 seconds=${2:-60}
 
 failed=""
-for target in processor_state controller_state process hit_test; do
+# Every target has its seed corpus in <target>/corpus/.
+for corpus in "$here"/*/corpus; do
+    target=$(basename "$(dirname "$corpus")")
     mkdir -p "$out/corpus/$target" "$out/crashes"
     log=$out/$target.log
     if "$out/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
         -artifact_prefix="$out/crashes/$target-" \
-        "$out/corpus/$target" "$here/$target/corpus" >"$log" 2>&1; then
+        "$out/corpus/$target" "$corpus" >"$log" 2>&1; then
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
         echo "$target: $runs executions in ${seconds} s, no failure"
     else

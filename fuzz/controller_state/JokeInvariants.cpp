@@ -30,6 +30,10 @@ void checkJokeInvariants(const JokeState& jokes)
     check(interval == 0 || interval == 15 || interval == 30 || interval == 60,
           "auto-advance is 0, 15, 30 or 60 seconds");
     check(ofCategory(jokes.currentJoke, jokes.category), "the joke on display is of the category");
+    check(&jokes.currentEntry() == &kJokes[jokes.currentJoke], "the entry is the joke on display");
+    const char* setup = jokes.currentSetup();
+    const char* punchline = jokes.currentPunchline();
+    check(setup && *setup && punchline && *punchline, "the joke on display has both its lines");
 
     check(jokes.deckCategory >= -1 && jokes.deckCategory <= kCategorySynthsStudio,
           "the deck's category is -1 or 0 to 3");

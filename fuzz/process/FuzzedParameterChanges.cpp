@@ -1,9 +1,9 @@
 #include "FuzzedParameterChanges.h"
 
+#include "AwkwardValues.h"
 #include "module/PluginIds.h"
 
-#include <cmath>
-#include <limits>
+#include <iterator>
 
 using namespace Steinberg;
 using Steinberg::Vst::ParamValue;
@@ -16,22 +16,9 @@ namespace
 
 ParamValue fuzzedValue(FuzzedDataProvider& input)
 {
-    using Limits = std::numeric_limits<double>;
-    // The edges of the Bypass threshold and the values that break careless comparisons.
-    static const ParamValue kTable[] = {0.0,
-                                        1.0,
-                                        0.5,
-                                        std::nextafter(0.5, 0.0),
-                                        -0.0,
-                                        Limits::quiet_NaN(),
-                                        -Limits::quiet_NaN(),
-                                        Limits::infinity(),
-                                        -Limits::infinity(),
-                                        Limits::denorm_min(),
-                                        Limits::max()};
-    constexpr std::size_t kCount = sizeof kTable / sizeof kTable[0];
+    constexpr std::size_t kCount = std::size(kAwkwardValues);
     const std::size_t pick = input.ConsumeIntegralInRange<std::size_t>(0, kCount);
-    return pick < kCount ? kTable[pick] : input.ConsumeFloatingPoint<ParamValue>();
+    return pick < kCount ? kAwkwardValues[pick] : input.ConsumeFloatingPoint<ParamValue>();
 }
 
 } // namespace

@@ -1,11 +1,18 @@
 // process with fuzzed blocks, as careless or hostile hosts shape them: bus and channel counts,
 // missing arrays and buffers, in-place and crossed aliasing, silence flags, 0 to 8192 frames, any
 // sample size, parameter changes with any IDs, counts and values (NaN and infinities included),
-// rimshot requests, restored states and suspend/resume between blocks, at any sample rate.
+// rimshot requests and other messages, restored states and suspend/resume between blocks, at any
+// sample rate; before them, a bus arrangement request of any counts, arrays and arrangements, and
+// set-ups with any sample size and process mode.
 //
-// After every block: Bypass is what the last readable Bypass point made it, the result is the
-// documented one, and the buffers hold what ProcessChecks.h allows.
+// A refused arrangement leaves the buses as they were, and a refused set-up leaves the blocks in
+// the sample size set up before. After every block: Bypass is what the last readable Bypass point
+// made it, the result is the documented one, and the buffers hold what ProcessChecks.h allows.
+#include "AwkwardValues.h"
+#include "ByteInput.h"
 #include "FuzzCheck.h"
+#include "FuzzedArrangements.h"
+#include "FuzzedMessage.h"
 #include "FuzzedBuses.h"
 #include "FuzzedParameterChanges.h"
 #include "ProcessChecks.h"
@@ -16,8 +23,10 @@
 #include "pluginterfaces/vst/vstspeaker.h"
 #include "public.sdk/source/vst/hosting/hostclasses.h"
 
-#include <limits>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -37,23 +46,43 @@ struct Plugin
 
 double fuzzedRate(FuzzedDataProvider& input)
 {
-    using Limits = std::numeric_limits<double>;
-    // Common rates, the edge of the voice's own fallback, and rates no host should send.
-    static const double kRates[] = {44100.0,
-                                    48000.0,
-                                    96000.0,
-                                    1000.0,
-                                    1000.5,
-                                    0.0,
-                                    -48000.0,
-                                    Limits::quiet_NaN(),
-                                    Limits::infinity(),
-                                    -Limits::infinity(),
-                                    1e300,
-                                    Limits::denorm_min()};
-    constexpr std::size_t kCount = sizeof kRates / sizeof kRates[0];
+    constexpr std::size_t kCount = std::size(Fuzz::kAwkwardRates);
     const std::size_t pick = input.ConsumeIntegralInRange<std::size_t>(0, kCount);
-    return pick < kCount ? kRates[pick] : input.ConsumeFloatingPoint<double>();
+    return pick < kCount ? Fuzz::kAwkwardRates[pick] : input.ConsumeFloatingPoint<double>();
+}
+
+// Mostly one of the valid values, now and then any 32-bit value.
+int32 mostlyOneOf(FuzzedDataProvider& input, std::initializer_list<int32> valid)
+{
+    if (input.ConsumeIntegralInRange(0, 7) == 0)
+        return input.ConsumeIntegral<int32>();
+    return valid.begin()[input.ConsumeIntegralInRange<std::size_t>(0, valid.size() - 1)];
+}
+
+// A few bytes of the input, for the helpers that read from the front.
+std::vector<std::uint8_t> someBytes(FuzzedDataProvider& input, std::size_t most)
+{
+    return input.ConsumeBytes<std::uint8_t>(input.ConsumeIntegralInRange<std::size_t>(0, most));
+}
+
+void requestArrangements(Plugin& plugin, FuzzedDataProvider& input)
+{
+    const std::vector<std::uint8_t> bytes = someBytes(input, 24);
+    Fuzz::ByteInput in(bytes);
+    Fuzz::FuzzedArrangements request(in);
+    const tresult result = plugin.audio->setBusArrangements(request.inputs(), request.inputCount,
+                                                            request.outputs(), request.outputCount);
+    check(result == (request.acceptable() ? kResultTrue : kResultFalse),
+          "only mono or stereo both ways is taken");
+    const SpeakerArrangement expected =
+        request.acceptable() ? request.requested() : SpeakerArr::kStereo;
+    for (BusDirection direction : {kInput, kOutput})
+    {
+        SpeakerArrangement arrangement = 0;
+        check(plugin.audio->getBusArrangement(direction, 0, arrangement) == kResultTrue &&
+                  arrangement == expected,
+              "a refused arrangement leaves the buses as they were");
+    }
 }
 
 // Mostly short blocks, so that a run gets through many; flushes and the largest too.
@@ -72,17 +101,22 @@ int32 fuzzedFrames(FuzzedDataProvider& input)
     }
 }
 
-// Sets up in a fuzzed sample size and rate and starts processing; answers the sample size.
-int32 start(Plugin& plugin, FuzzedDataProvider& input)
+// Sets up with a fuzzed sample size, process mode and rate, and starts processing; answers the
+// sample size that the blocks use: the new one, or the one before if it was refused.
+int32 start(Plugin& plugin, FuzzedDataProvider& input, int32 sampleSize)
 {
-    const int32 sampleSize = input.ConsumeBool() ? kSample64 : kSample32;
-    ProcessSetup setup{kRealtime, sampleSize, input.ConsumeIntegralInRange(0, 8192),
-                       fuzzedRate(input)};
-    check(plugin.audio->setupProcessing(setup) == kResultOk, "both sample sizes are set up");
+    ProcessSetup setup{mostlyOneOf(input, {kRealtime, kPrefetch, kOffline}),
+                       mostlyOneOf(input, {kSample32, kSample64}),
+                       input.ConsumeIntegralInRange(0, 8192), fuzzedRate(input)};
+    const bool known =
+        setup.symbolicSampleSize == kSample32 || setup.symbolicSampleSize == kSample64;
+    check(plugin.audio->setupProcessing(setup) == (known ? kResultOk : kResultFalse),
+          "both sample sizes are set up, and no other");
     plugin.audio->getTailSamples(); // any rate gives a count, without undefined conversions
+    check(plugin.audio->getLatencySamples() == 0, "no latency");
     check(plugin.component->setActive(true) == kResultOk, "the processor activates");
     plugin.audio->setProcessing(true);
-    return sampleSize;
+    return known ? setup.symbolicSampleSize : sampleSize;
 }
 
 void stop(Plugin& plugin)
@@ -96,6 +130,17 @@ void requestRimshot(Plugin& plugin)
     IPtr<IMessage> message = owned(static_cast<IMessage*>(new HostMessage()));
     message->setMessageID("Rimshot");
     check(plugin.connection->notify(message) == kResultOk, "the processor takes \"Rimshot\"");
+}
+
+// A message of any shape; answers whether it was a rimshot request.
+bool sendMessage(Plugin& plugin, FuzzedDataProvider& input)
+{
+    const std::vector<std::uint8_t> bytes = someBytes(input, 32);
+    Fuzz::ByteInput in(bytes);
+    Fuzz::FuzzedMessage message(in);
+    check(message.allowsAnswer(plugin.connection->notify(message.get()), true),
+          "notify answers as the message allows");
+    return message.isRimshot();
 }
 
 bool savedBypass(IComponent& component)
@@ -172,13 +217,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Plugin plugin;
     check(plugin.component && plugin.audio && plugin.connection, "the processor's interfaces");
     check(plugin.component->initialize(&plugin.host) == kResultOk, "the processor initializes");
-    if (input.ConsumeBool())
-    {
-        SpeakerArrangement mono = SpeakerArr::kMono;
-        check(plugin.audio->setBusArrangements(&mono, 1, &mono, 1) == kResultTrue,
-              "mono to mono is accepted");
-    }
-    int32 sampleSize = start(plugin, input);
+    requestArrangements(plugin, input);
+    int32 sampleSize = start(plugin, input, kSample32);
 
     bool hitPossible = false;
     const int blocks = input.ConsumeIntegralInRange(1, 6);
@@ -188,7 +228,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {
         case 0: // suspend and resume, perhaps in the other sample size
             stop(plugin);
-            sampleSize = start(plugin, input);
+            sampleSize = start(plugin, input, sampleSize);
             hitPossible = false;
             break;
         case 1: // the host restores a saved Bypass between blocks
@@ -199,9 +239,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         default:
             break;
         }
-        const bool requested = input.ConsumeBool();
-        if (requested)
+        bool requested = false;
+        switch (input.ConsumeIntegralInRange(0, 3))
+        {
+        case 0:
+            break;
+        case 1:
+            requested = sendMessage(plugin, input);
+            break;
+        default:
             requestRimshot(plugin);
+            requested = true;
+            break;
+        }
         // Now and then a sample size that no host should send.
         const int32 blockSize =
             input.ConsumeIntegralInRange(0, 15) == 0 ? input.ConsumeIntegral<int32>() : sampleSize;

@@ -5,6 +5,8 @@
 
 #include "pluginterfaces/base/ustring.h"
 
+#include <cmath>
+
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 
@@ -33,6 +35,14 @@ BypassParameter::BypassParameter()
     : Parameter(STR16("Bypass"), kBypassTag, nullptr, 0.0, 1,
                 ParameterInfo::kCanAutomate | ParameterInfo::kIsBypass, kRootUnitId, nullptr)
 {
+}
+
+bool BypassParameter::setNormalized(ParamValue valueNormalized)
+{
+    // The SDK's clamp compares, and NaN passes every comparison unclamped.
+    if (std::isnan(valueNormalized))
+        return false;
+    return Parameter::setNormalized(valueNormalized);
 }
 
 void BypassParameter::toString(ParamValue valueNormalized, String128 string) const

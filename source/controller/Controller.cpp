@@ -5,6 +5,7 @@
 #include "controller/RandomSeed.h"
 #include "module/PluginIds.h"
 #include "processor/ProcessorState.h"
+#include "processor/UnhandledMessage.h"
 
 // The editor is a Win32 window: native builds of the portable code (sanitizer and fuzzing runs)
 // have no view to offer.
@@ -12,6 +13,7 @@
 #include "editor/Editor.h"
 #endif
 
+#include <cmath>
 #include <cstring>
 
 using namespace Steinberg;
@@ -74,6 +76,11 @@ tresult PLUGIN_API Controller::initialize(FUnknown* context)
         return kOutOfMemory;
     }
     return kResultOk;
+}
+
+tresult PLUGIN_API Controller::notify(IMessage* message)
+{
+    return answerUnhandledMessage(*this, message);
 }
 
 tresult PLUGIN_API Controller::setComponentState(IBStream* state)
@@ -146,6 +153,14 @@ tresult PLUGIN_API Controller::getParamValueByString(ParamID tag, TChar* string,
     if (!string)
         return kInvalidArgument;
     return EditControllerEx1::getParamValueByString(tag, string, valueNormalized);
+}
+
+tresult PLUGIN_API Controller::setParamNormalized(ParamID tag, ParamValue value)
+{
+    // The parameter would keep its value but the SDK would answer success all the same.
+    if (std::isnan(value))
+        return kResultFalse;
+    return EditControllerEx1::setParamNormalized(tag, value);
 }
 
 tresult PLUGIN_API Controller::getUnitInfo(int32 unitIndex, UnitInfo& info)

@@ -39,6 +39,9 @@ public:
     // IPluginBase
     Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) override;
 
+    // IConnectionPoint: takes no message of its own; refuses one without attributes.
+    Steinberg::tresult PLUGIN_API notify(Steinberg::Vst::IMessage* message) override;
+
     // IEditController
     Steinberg::tresult PLUGIN_API setComponentState(Steinberg::IBStream* state) override;
     Steinberg::tresult PLUGIN_API setState(Steinberg::IBStream* state) override;
@@ -55,6 +58,10 @@ public:
     Steinberg::tresult PLUGIN_API
     getParamValueByString(Steinberg::Vst::ParamID tag, Steinberg::Vst::TChar* string,
                           Steinberg::Vst::ParamValue& valueNormalized) override;
+
+    // Refuses a value that is not a number (kResultFalse), which no parameter stores.
+    Steinberg::tresult PLUGIN_API setParamNormalized(Steinberg::Vst::ParamID tag,
+                                                     Steinberg::Vst::ParamValue value) override;
 
     // IUnitInfo
     Steinberg::tresult PLUGIN_API getUnitInfo(Steinberg::int32 unitIndex,

@@ -3,6 +3,7 @@
 #include "processor/BypassChanges.h"
 #include "processor/ProcessBlock.h"
 #include "processor/ProcessorState.h"
+#include "processor/UnhandledMessage.h"
 #include "module/PluginIds.h"
 
 #include <cmath>
@@ -65,7 +66,7 @@ tresult PLUGIN_API Processor::notify(IMessage* message)
         rimshotRequest.post(ticks());
         return kResultOk;
     }
-    return ComponentBase::notify(message);
+    return answerUnhandledMessage(*this, message);
 }
 
 tresult PLUGIN_API Processor::setActive(TBool state)

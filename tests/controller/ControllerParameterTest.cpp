@@ -1,5 +1,7 @@
 // The controller as the host sees it: its interfaces, the Bypass parameter, the processor's
-// state handed over with setComponentState, and queries with arguments that name nothing.
+// state handed over with setComponentState, queries with arguments that name nothing, and
+// messages that the host hands over.
+#include "BareMessage.h"
 #include "ControllerHarness.h"
 
 #include "pluginterfaces/base/ustring.h"
@@ -151,6 +153,40 @@ TEST(ControllerBypass, ComponentStateSetsTheParameterWithoutReportingAnEdit)
     }
 }
 
+TEST(ControllerBypass, AValueThatIsNotANumberIsRefusedAndOthersAreClamped)
+{
+    using Limits = std::numeric_limits<double>;
+    struct Case
+    {
+        double value;
+        tresult result;
+        double stored; // after a Bypass of 1.0
+    } const cases[] = {
+        {Limits::quiet_NaN(), kResultFalse, 1.0},
+        {-Limits::quiet_NaN(), kResultFalse, 1.0},
+        {Limits::signaling_NaN(), kResultFalse, 1.0},
+        {Limits::infinity(), kResultTrue, 1.0},
+        {-Limits::infinity(), kResultTrue, 0.0},
+        {2.0, kResultTrue, 1.0},
+        {-0.5, kResultTrue, 0.0},
+        {0.0, kResultTrue, 0.0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.value);
+        ControllerHarness harness;
+        ASSERT_EQ(harness.edit().setParamNormalized(Jestomat::kBypassTag, 1.0), kResultTrue);
+        EXPECT_EQ(harness.edit().setParamNormalized(Jestomat::kBypassTag, c.value), c.result);
+        EXPECT_EQ(harness.bypassValue(), c.stored);
+
+        // The parameter object, which the SDK's own code sets, keeps to the same rule.
+        Parameter* bypass = harness.controller().getParameterObject(Jestomat::kBypassTag);
+        ASSERT_NE(bypass, nullptr);
+        bypass->setNormalized(c.value);
+        EXPECT_EQ(harness.bypassValue(), c.stored);
+    }
+}
+
 TEST(ControllerBypass, ItsTextsAndTheNumbersZeroAndOneReadBackAndNothingElse)
 {
     ControllerHarness harness;
@@ -185,6 +221,44 @@ TEST(ControllerBypass, ItsTextsAndTheNumbersZeroAndOneReadBackAndNothingElse)
                   c.result);
         EXPECT_EQ(value, c.value);
     }
+}
+
+TEST(ControllerMessages, AMessageWithoutAttributesIsRefusedWithoutReadingThem)
+{
+    // The SDK's own text message reads its text from the attribute list; a host may hand over
+    // a message without one. Off Windows the SDK cannot convert a text with an unpaired
+    // surrogate, and the controller refuses it.
+    const IPtr<IAttributeList> text = TestHost::textAttributes(STR16("hello"));
+    const IPtr<IAttributeList> unpaired =
+        TestHost::textAttributes(TestHost::kUnpairedSurrogateText);
+    struct Case
+    {
+        const char* id;
+        IAttributeList* attributes;
+        tresult expected;
+    } const cases[] = {
+        {"TextMessage", nullptr, kResultFalse},
+        {"TextMessage", text, kResultOk},
+        {"TextMessage", unpaired, SMTG_OS_WINDOWS ? kResultOk : kResultFalse},
+        {"TextMessages", nullptr, kResultFalse},
+        {"Rimshot", nullptr, kResultFalse},
+        {nullptr, nullptr, kResultFalse},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.id ? c.id : "(no ID)") +
+                     (c.attributes ? " with text" : " without attributes"));
+        ControllerHarness harness;
+        const Bytes before = harness.saveState();
+        TestHost::BareMessage message(c.id, c.attributes);
+        tresult answer = kInternalError;
+        EXPECT_NO_THROW(answer = harness.connection().notify(&message));
+        EXPECT_EQ(answer, c.expected);
+        EXPECT_EQ(harness.saveState(), before);
+    }
+
+    ControllerHarness harness;
+    EXPECT_EQ(harness.connection().notify(nullptr), kInvalidArgument);
 }
 
 TEST(ControllerQueries, NamelessIndicesAndIdsAreRefusedWithoutThrowing)

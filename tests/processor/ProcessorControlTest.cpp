@@ -1,4 +1,5 @@
 // How requests ("Rimshot" messages), Bypass and activation decide whether a hit plays.
+#include "BareMessage.h"
 #include "ProcessorHarness.h"
 #include "ReferenceHit.h"
 
@@ -6,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 using namespace Steinberg;
@@ -25,6 +27,9 @@ const std::vector<double>& hitAt44k()
 }
 
 const std::vector<double> kSilence(kFrames, 0.0);
+
+// Off Windows the SDK cannot convert such a text, and the processor refuses it.
+constexpr tresult kUnpairedSurrogateAnswer = SMTG_OS_WINDOWS ? kResultOk : kResultFalse;
 
 // A 64-bit processor at 44.1 kHz, the rate of the reference hit.
 struct Processor64 : ProcessorHarness
@@ -59,6 +64,43 @@ TEST(ProcessorRequests, OnlyTheExactIdRimshotAsksForAHit)
 
     Processor64 harness;
     EXPECT_EQ(harness.connection().notify(nullptr), kInvalidArgument);
+}
+
+TEST(ProcessorRequests, AMessageWithoutAttributesIsRefusedUnlessItIsRimshot)
+{
+    // The SDK's own text message reads its text from the attribute list; a host may hand over
+    // a message without one.
+    const IPtr<IAttributeList> text = TestHost::textAttributes(STR16("hello"));
+    const IPtr<IAttributeList> unpaired =
+        TestHost::textAttributes(TestHost::kUnpairedSurrogateText);
+    struct Case
+    {
+        const char* id;
+        IAttributeList* attributes;
+        tresult expected;
+        bool plays;
+    };
+    const Case cases[] = {
+        {"Rimshot", nullptr, kResultOk, true},
+        {"TextMessage", nullptr, kResultFalse, false},
+        {"TextMessage", text, kResultOk, false},
+        {"TextMessage", unpaired, kUnpairedSurrogateAnswer, false},
+        {"TextMessag", nullptr, kResultFalse, false},
+        {"Other", nullptr, kResultFalse, false},
+        {nullptr, nullptr, kResultFalse, false},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(std::string(test.id ? test.id : "(no ID)") +
+                     (test.attributes ? " with text" : " without attributes"));
+        Processor64 harness;
+        TestHost::BareMessage message(test.id, test.attributes);
+        tresult answer = kInternalError;
+        EXPECT_NO_THROW(answer = harness.connection().notify(&message));
+        EXPECT_EQ(answer, test.expected);
+        EXPECT_EQ(playSilentBlock(harness, kFrames),
+                  test.plays ? hitSlice(hitAt44k(), 0, kFrames) : kSilence);
+    }
 }
 
 TEST(ProcessorRequests, TwoRequestsBeforeABlockStartOneHit)

@@ -9,7 +9,7 @@ namespace TestHost
 {
 
 // A queue of points for one parameter, owned by the caller (not reference counted).
-class ParamValueQueue : public Steinberg::Vst::IParamValueQueue
+class ParamValueQueue final : public Steinberg::Vst::IParamValueQueue
 {
 public:
     explicit ParamValueQueue(Steinberg::Vst::ParamID id) : id(id) {}
@@ -38,7 +38,7 @@ private:
 };
 
 // The parameter changes of one block: a list of queues, owned by the caller.
-class ParameterChanges : public Steinberg::Vst::IParameterChanges
+class ParameterChanges final : public Steinberg::Vst::IParameterChanges
 {
 public:
     ParameterChanges() { queues.reserve(16); }
