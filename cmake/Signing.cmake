@@ -43,7 +43,7 @@ set(JESTOMAT_SIGNED_NAMES "${JESTOMAT_BUNDLE_NAME}" "Uninstall.exe"
 # joined.
 function(jestomat_signing_error)
     string(CONCAT _text ${ARGN})
-    message(FATAL_ERROR "Signing: ${_text}\n(README, \"Signing a release\".)")
+    message(FATAL_ERROR "Signing: ${_text}\n(docs/RELEASING.md, \"Signing a release\".)")
 endfunction()
 
 # A file that osslsigncode will read: given, there, a file and readable.

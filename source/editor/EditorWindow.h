@@ -23,6 +23,15 @@ class EditorAccessible;
 // runs the auto-advance clock on a 100 ms timer. Reaches the rest of the plug-in only through the
 // joke state it points to and the list of its open views (both owned by the controller) and its
 // callbacks. While the window exists it is one of those views. User-interface thread only.
+//
+// Its members are defined in files named after it:
+//   EditorWindow.cpp                its life (create, resize, close) and the views it tells
+//   EditorWindowMessages.cpp        the window procedure: mouse, keys, timer, focus, DPI
+//   EditorWindowPaint.cpp           the double-buffered paint
+//   EditorWindowAutoAdvance.cpp     the auto-advance clock (and AutoAdvance.h's cycle)
+//   EditorWindowActions.cpp         what each control does, the clipboard copy among them
+//   EditorWindowScreenReaders.cpp   the accessibility object, announcements and Enter's target
+//   EditorWindowThreadHandOver.cpp  a close from another thread, done on the window's thread
 class EditorWindow final : private JokeStateView
 {
 public:

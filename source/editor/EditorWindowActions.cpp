@@ -3,7 +3,7 @@
 
 #include "editor/AutoAdvance.h"
 #include "editor/Clipboard.h"
-#include "editor/JokeText.h"
+#include "editor/JokeClipboardText.h"
 
 namespace Jestomat
 {

@@ -1,4 +1,4 @@
-#include "editor/JokeText.h"
+#include "editor/JokeClipboardText.h"
 
 #include "editor/Utf8ToWide.h"
 
