@@ -1,16 +1,19 @@
 // process with fuzzed blocks, as careless or hostile hosts shape them: bus and channel counts,
 // missing arrays and buffers, in-place and crossed aliasing, silence flags, 0 to 8192 frames, any
 // sample size, parameter changes with any IDs, counts and values (NaN and infinities included),
-// rimshot requests and other messages, restored states and suspend/resume between blocks, at any
-// sample rate; before them, a bus arrangement request of any counts, arrays and arrangements, and
-// set-ups with any sample size and process mode.
+// rimshot requests (taken at once, or after a fuzzed wait on the processor's clock) and other
+// messages, restored states and suspend/resume between blocks, at any sample rate; before them, a
+// bus arrangement request of any counts, arrays and arrangements, and set-ups with any sample
+// size and process mode.
 //
 // A refused arrangement leaves the buses as they were, and a refused set-up leaves the blocks in
 // the sample size set up before. After every block: Bypass is what the last readable Bypass point
-// made it, the result is the documented one, and the buffers hold what ProcessChecks.h allows.
+// made it, the result is the documented one, and the buffers hold what ProcessChecks.h allows,
+// where only a request taken within 400 ms may add a hit.
 #include "AwkwardValues.h"
 #include "ByteInput.h"
 #include "FuzzCheck.h"
+#include "FuzzClock.h"
 #include "FuzzedArrangements.h"
 #include "FuzzedMessage.h"
 #include "FuzzedBuses.h"
@@ -24,13 +27,14 @@
 #include "public.sdk/source/vst/hosting/hostclasses.h"
 
 #include <initializer_list>
-#include <iterator>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 using Fuzz::check;
+using Fuzz::FuzzClock;
 
 namespace
 {
@@ -38,17 +42,34 @@ namespace
 struct Plugin
 {
     HostApplication host; // not reference counted: outlives the processor
-    IPtr<FUnknown> unknown = owned(Jestomat::Processor::createInstance(nullptr));
+    IPtr<FUnknown> unknown =
+        owned(static_cast<IAudioProcessor*>(new Jestomat::Processor(&FuzzClock::now)));
     FUnknownPtr<IComponent> component{unknown};
     FUnknownPtr<IAudioProcessor> audio{unknown};
     FUnknownPtr<IConnectionPoint> connection{unknown};
 };
 
+// One of the table's entries, or past its end any value of type Any.
+template <typename Any, typename T, std::size_t N>
+T pickOrAny(FuzzedDataProvider& input, const T (&table)[N])
+{
+    const std::size_t pick = input.ConsumeIntegralInRange<std::size_t>(0, N);
+    if (pick < N)
+        return table[pick];
+    if constexpr (std::is_floating_point<Any>::value)
+        return input.ConsumeFloatingPoint<Any>();
+    else
+        return input.ConsumeIntegral<Any>();
+}
+
 double fuzzedRate(FuzzedDataProvider& input)
 {
-    constexpr std::size_t kCount = std::size(Fuzz::kAwkwardRates);
-    const std::size_t pick = input.ConsumeIntegralInRange<std::size_t>(0, kCount);
-    return pick < kCount ? Fuzz::kAwkwardRates[pick] : input.ConsumeFloatingPoint<double>();
+    return pickOrAny<double>(input, Fuzz::kAwkwardRates);
+}
+
+std::uint64_t fuzzedDelay(FuzzedDataProvider& input)
+{
+    return pickOrAny<std::uint32_t>(input, Fuzz::kAwkwardDelays);
 }
 
 // Mostly one of the valid values, now and then any 32-bit value.
@@ -170,9 +191,10 @@ bool expectedBypass(Fuzz::FuzzedParameterChanges* changes, bool current)
     return current;
 }
 
-// One block; `hitPossible` says whether a hit may be sounding, before and after it.
+// One block; `hitPossible` says whether a hit may be sounding, before and after it;
+// `freshRequest`, whether the block takes a request made at most 400 ms before.
 template <typename Sample>
-void processBlock(Plugin& plugin, FuzzedDataProvider& input, int32 sampleSize, bool requested,
+void processBlock(Plugin& plugin, FuzzedDataProvider& input, int32 sampleSize, bool freshRequest,
                   bool& hitPossible)
 {
     const int32 frames = fuzzedFrames(input);
@@ -200,8 +222,9 @@ void processBlock(Plugin& plugin, FuzzedDataProvider& input, int32 sampleSize, b
     check(result == (audioBlock && !knownSize ? kResultFalse : kResultOk),
           "process refuses only audio in an unknown sample size");
 
-    // Bypass stops a hit and uses up a request; otherwise a request starts one.
-    hitPossible = !bypass && (hitPossible || requested);
+    // Bypass stops a hit and uses up a request; otherwise a fresh request starts one, and a stale
+    // one is dropped.
+    hitPossible = !bypass && (hitPossible || freshRequest);
     if (audioBlock && knownSize && buses.outputArray &&
         Fuzz::FuzzedBuses<Sample>::hasChannelArray(buses.outputBuses[0]))
         Fuzz::checkAudioWritten(buses, hitPossible);
@@ -214,6 +237,7 @@ void processBlock(Plugin& plugin, FuzzedDataProvider& input, int32 sampleSize, b
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider input(data, size);
+    FuzzClock::restart();
     Plugin plugin;
     check(plugin.component && plugin.audio && plugin.connection, "the processor's interfaces");
     check(plugin.component->initialize(&plugin.host) == kResultOk, "the processor initializes");
@@ -240,6 +264,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         bool requested = false;
+        const std::uint64_t requestedAt = FuzzClock::now();
         switch (input.ConsumeIntegralInRange(0, 3))
         {
         case 0:
@@ -247,18 +272,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 1:
             requested = sendMessage(plugin, input);
             break;
-        default:
+        case 2:
             requestRimshot(plugin);
             requested = true;
             break;
+        default: // the request waits for the block
+            requestRimshot(plugin);
+            requested = true;
+            FuzzClock::advance(fuzzedDelay(input));
+            break;
         }
+        const bool freshRequest = requested && Fuzz::playable(requestedAt, FuzzClock::now());
         // Now and then a sample size that no host should send.
         const int32 blockSize =
             input.ConsumeIntegralInRange(0, 15) == 0 ? input.ConsumeIntegral<int32>() : sampleSize;
         if (blockSize == kSample64)
-            processBlock<double>(plugin, input, blockSize, requested, hitPossible);
+            processBlock<double>(plugin, input, blockSize, freshRequest, hitPossible);
         else
-            processBlock<float>(plugin, input, blockSize, requested, hitPossible);
+            processBlock<float>(plugin, input, blockSize, freshRequest, hitPossible);
     }
 
     stop(plugin);

@@ -1,11 +1,11 @@
 // The processor driven by a host's calls in any order: initialize and terminate, bus
 // arrangements, set-ups with any sample size, process mode and rate, activation, processing,
 // state, messages of every shape, and blocks of silent input before, during and after all of
-// them. A model of what the calls so far allow gives each call's answer, the arrangement and
-// Bypass; the tail changes with set-ups only; every block's samples must be a hit that the
-// requests explain (PossibleVoices).
+// them, on a clock that moves only when the input says. A model of what the calls so far allow
+// gives each call's answer, the arrangement and Bypass; the tail is infinite; every block's
+// samples must be exactly the hits that the requests and their ages call for (ExpectedVoice).
 //
-// Input: up to 64 steps, each an opcode byte (mod 12) followed by its operands:
+// Input: up to 64 steps, each an opcode byte (mod 16) followed by its operands:
 //   0 initialize (byte, bit 0: with a host context), 1 terminate,
 //   2 setBusArrangements (as FuzzedArrangements reads them),
 //   3 setupProcessing: process mode and sample size (a byte each: mod 8 below 3 a valid value
@@ -15,15 +15,17 @@
 //   it), 7 and 11 process: frames (byte, times 2), sample size (byte: mod 8 below 6 the set-up's,
 //   else a word), Bypass (byte: odd, a point whose value awkwardValue reads),
 //   8 state calls (byte mod 3: setState or getState with no stream, setState with version 1 and
-//   the next word), 9 canProcessSampleSize (word), 10 getLatencySamples
+//   the next word), 9 canProcessSampleSize (word), 10 getLatencySamples, 12 to 15 the clock
+//   moves on (as awkwardDelay reads the milliseconds)
 #include "AudioBlock.h"
 #include "AwkwardValues.h"
 #include "ByteInput.h"
+#include "ExpectedVoice.h"
 #include "FuzzCheck.h"
+#include "FuzzClock.h"
 #include "FuzzedArrangements.h"
 #include "FuzzedMessage.h"
 #include "ParameterChanges.h"
-#include "PossibleVoices.h"
 #include "StateStreams.h"
 #include "module/PluginIds.h"
 #include "processor/Processor.h"
@@ -38,6 +40,7 @@
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 using Fuzz::check;
+using Fuzz::FuzzClock;
 
 namespace
 {
@@ -51,8 +54,7 @@ struct Expected
     SpeakerArrangement arrangement = SpeakerArr::kStereo;
     int32 sampleSize = kSample32; // of the last accepted set-up
     bool bypass = false;
-    uint32 tail = 0;
-    Fuzz::PossibleVoices voices;
+    Fuzz::ExpectedVoice voice;
 };
 
 struct Session
@@ -61,7 +63,8 @@ struct Session
 
     Fuzz::ByteInput in;
     HostApplication context; // not reference counted: outlives the processor
-    IPtr<FUnknown> unknown = owned(Jestomat::Processor::createInstance(nullptr));
+    IPtr<FUnknown> unknown =
+        owned(static_cast<IAudioProcessor*>(new Jestomat::Processor(&FuzzClock::now)));
     FUnknownPtr<IComponent> component{unknown};
     FUnknownPtr<IAudioProcessor> audio{unknown};
     FUnknownPtr<IConnectionPoint> connection{unknown};
@@ -121,10 +124,8 @@ void setup(Session& s)
     const bool known =
         setup.symbolicSampleSize == kSample32 || setup.symbolicSampleSize == kSample64;
     check(result == (known ? kResultOk : kResultFalse), "only a known sample size is set up");
-    // Even a refused set-up stops the voice and gives it the rate; the SDK's base keeps the
-    // host's rate, from which the tail is counted, too. Only the sample size stays.
-    s.expected.voices.setUp(voiceRate(setup.sampleRate));
-    s.expected.tail = s.audio->getTailSamples();
+    // Even a refused set-up stops the voice and gives it the rate. Only the sample size stays.
+    s.expected.voice.setUp(voiceRate(setup.sampleRate));
     if (known)
         s.expected.sampleSize = setup.symbolicSampleSize;
 }
@@ -132,13 +133,17 @@ void setup(Session& s)
 void activation(Session& s)
 {
     check(s.component->setActive(s.in.byte() & 1) == kResultOk, "setActive succeeds");
-    s.expected.voices.stopAndForget();
+    s.expected.voice.stopAndForget();
 }
 
 void processing(Session& s)
 {
-    check(s.audio->setProcessing(s.in.byte() & 1) == kNotImplemented,
+    const bool state = (s.in.byte() & 1) != 0;
+    check(s.audio->setProcessing(state) == kNotImplemented,
           "setProcessing answers as the SDK's base does");
+    // A click while the host does not process belongs to no block.
+    if (!state)
+        s.expected.voice.dropRequest();
 }
 
 void message(Session& s)
@@ -147,7 +152,7 @@ void message(Session& s)
     const tresult result = s.connection->notify(message.get());
     check(message.allowsAnswer(result, true), "notify answers as the message allows");
     if (message.isRimshot())
-        s.expected.voices.request();
+        s.expected.voice.request(FuzzClock::now());
 }
 
 // A block of silent input on the arranged channels; its outputs start as a NaN marker.
@@ -173,15 +178,22 @@ template <typename Sample> void processBlock(Session& s, int32 frames, int32 sam
     check(result == (frames > 0 && !known ? kResultFalse : kResultOk),
           "process refuses only audio in an unknown sample size");
     s.expected.bypass = bypass;
-    s.expected.voices.beginBlock(bypass);
+    // Even a block without audio takes the waiting request.
+    s.expected.voice.beginBlock(bypass, FuzzClock::now());
     if (frames == 0 || !known)
         return;
 
     const std::vector<Sample> first = block.outputCopy(0);
     for (int c = 1; c < channels; ++c)
         check(block.outputCopy(c) == first, "every channel carries the same");
-    check(s.expected.voices.keepThoseRendering(first),
-          "the block is what the requests explain: no hit without a request, none twice");
+    using Verdict = Fuzz::ExpectedVoice::Verdict;
+    const Verdict verdict = s.expected.voice.render(first);
+    check(verdict != Verdict::FreshRequestUnplayed,
+          "a request that a block takes within 400 ms plays, unless Bypass is on");
+    check(verdict != Verdict::UnaskedHit, "no hit without a fresh request, none from a stale, "
+                                          "dropped or used-up one, never one request twice");
+    check(verdict == Verdict::AsExpected,
+          "a hit runs on until Bypass, an activation change or a set-up stops it");
 }
 
 void process(Session& s)
@@ -228,6 +240,11 @@ void latency(Session& s)
     check(s.audio->getLatencySamples() == 0, "no latency");
 }
 
+void timePasses(Session& s)
+{
+    FuzzClock::advance(Fuzz::awkwardDelay(s.in));
+}
+
 // What holds after every step.
 void checkProcessor(Session& s)
 {
@@ -235,7 +252,8 @@ void checkProcessor(Session& s)
     check(s.component->getState(stream) == kResultOk, "getState succeeds");
     check(TestHost::bytesOf(*stream) == TestHost::wordsLE({1, s.expected.bypass ? 1 : 0}),
           "getState writes the Bypass that the calls set");
-    check(s.audio->getTailSamples() == s.expected.tail, "the tail changes with a set-up only");
+    check(s.audio->getTailSamples() == kInfiniteTail,
+          "the tail is infinite: a click may start a hit at any moment");
 
     for (BusDirection direction : {kInput, kOutput})
     {
@@ -255,14 +273,15 @@ void checkProcessor(Session& s)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    FuzzClock::restart();
     Session s(data, size);
     check(s.component && s.audio && s.connection, "the processor's interfaces");
-    s.expected.tail = s.audio->getTailSamples();
 
     using Step = void (*)(Session&);
     static const Step kSteps[] = {initialize, terminate,       arrangements, setup,
                                   activation, processing,      message,      process,
-                                  stateCalls, sampleSizeQuery, latency,      process};
+                                  stateCalls, sampleSizeQuery, latency,      process,
+                                  timePasses, timePasses,      timePasses,   timePasses};
     constexpr int kStepCount = sizeof kSteps / sizeof kSteps[0];
     for (int step = 0; step < kMostSteps && !s.in.done(); ++step)
     {

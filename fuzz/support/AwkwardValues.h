@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 
 namespace Fuzz
@@ -36,6 +37,20 @@ inline const double kAwkwardRates[] = {44100.0,
                                        1e300,
                                        std::numeric_limits<double>::denorm_min()};
 
+// Milliseconds between a host's calls: a tick of the system clock, either side of the time a
+// rimshot request may wait (400 ms), and jumps past a 32-bit count and far beyond.
+inline const std::uint64_t kAwkwardDelays[] = {1,
+                                               16,
+                                               100,
+                                               399,
+                                               400,
+                                               401,
+                                               1000,
+                                               3000,
+                                               std::uint64_t{1} << 32,
+                                               (std::uint64_t{1} << 32) + 400,
+                                               std::uint64_t{1} << 52};
+
 // One byte (mod 16) picks from the table; past its end, the next eight bytes are any double.
 template <std::size_t N> double pickOrAny(ByteInput& in, const double (&table)[N])
 {
@@ -52,6 +67,15 @@ inline double awkwardValue(ByteInput& in)
 inline double awkwardRate(ByteInput& in)
 {
     return pickOrAny(in, kAwkwardRates);
+}
+
+// One byte (mod 16) picks from the delays; past their end, the next four bytes are any delay.
+inline std::uint64_t awkwardDelay(ByteInput& in)
+{
+    constexpr std::size_t kCount = sizeof kAwkwardDelays / sizeof kAwkwardDelays[0];
+    static_assert(kCount <= 16, "every delay can be picked");
+    const std::size_t pick = in.byte() % 16;
+    return pick < kCount ? kAwkwardDelays[pick] : static_cast<std::uint32_t>(in.word());
 }
 
 } // namespace Fuzz
