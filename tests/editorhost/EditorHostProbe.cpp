@@ -4,6 +4,7 @@
 //   editorhost_probe WIDTH HEIGHT PICTURE
 // Exits with 0 when both have the size WIDTH x HEIGHT.
 #include "ComApartment.h"
+#include "MessageLoop.h"
 #include "PngWriter.h"
 #include "WindowCapture.h"
 #include "module/WindowClassName.h"
@@ -12,7 +13,6 @@
 
 #include <cstdio>
 #include <cwchar>
-#include <functional>
 #include <string>
 
 namespace
@@ -21,21 +21,9 @@ namespace
 constexpr wchar_t kEditorHostClass[] = L"VSTSDK WindowClass";
 constexpr wchar_t kEditorClass[] = JESTOMAT_WINDOW_CLASS_NAME;
 // editorhost under Wine starts in seconds, but the machine may be busy with other tests.
-constexpr ULONGLONG kStartMilliseconds = 60000;
+constexpr DWORD kStartMilliseconds = 60000;
 // From the plug-in's window appearing to its last size: a few calls between the two programs.
-constexpr ULONGLONG kSettleMilliseconds = 5000;
-
-bool waitFor(const std::function<bool()>& done, ULONGLONG milliseconds)
-{
-    const ULONGLONG end = GetTickCount64() + milliseconds;
-    while (!done())
-    {
-        if (GetTickCount64() > end)
-            return false;
-        Sleep(50);
-    }
-    return true;
-}
+constexpr DWORD kSettleMilliseconds = 5000;
 
 SIZE clientSize(HWND window)
 {
@@ -63,7 +51,7 @@ int wmain(int argc, wchar_t** argv)
     const std::wstring picture = argv[3];
 
     HWND host = nullptr, editor = nullptr;
-    if (!waitFor(
+    if (!TestHost::pumpMessagesUntil(
             [&]
             {
                 host = FindWindowW(kEditorHostClass, nullptr);
@@ -79,8 +67,8 @@ int wmain(int argc, wchar_t** argv)
             PostMessageW(host, WM_CLOSE, 0, 0);
         return 1;
     }
-    const bool settled = waitFor([&] { return sized(host, expected) && sized(editor, expected); },
-                                 kSettleMilliseconds);
+    const bool settled = TestHost::pumpMessagesUntil(
+        [&] { return sized(host, expected) && sized(editor, expected); }, kSettleMilliseconds);
     // What is on the screen once the last paints are done.
     Sleep(500);
     RECT placed{};
