@@ -9,10 +9,12 @@ namespace Jestomat
 namespace
 {
 
-// Whether an element is the tab list or one of its tabs.
-bool inTabList(LONG element)
+// Whether an element found anywhere in the window is one that the object `self` answers with:
+// the client answers for the whole window, the tab list for itself and its tabs only.
+bool answersFor(LONG self, LONG element)
 {
-    return element == kTabListChild || containerOf(element) == kTabListChild;
+    return self != kTabListChild || element == kTabListChild ||
+           containerOf(element) == kTabListChild;
 }
 
 // The neighbour of an element among its container's children, CHILDID_SELF for none.
@@ -173,7 +175,7 @@ HRESULT STDMETHODCALLTYPE EditorAccessible::accHitTest(LONG x, LONG y, VARIANT* 
             ScreenToClient(editor.windowHandle(), &point);
             const LONG found = childAtClientPoint(editor.jokeStateShown(), point.x, point.y,
                                                   editor.width(), editor.height());
-            if (self == kTabListChild && !inTabList(found))
+            if (!answersFor(self, found))
                 return S_FALSE; // outside the tab list
             return answerElement(child, found);
         });
@@ -190,7 +192,7 @@ HRESULT STDMETHODCALLTYPE EditorAccessible::get_accFocus(VARIANT* child)
             if (!editor.hasKeyboardFocus())
                 return S_FALSE;
             const LONG focused = focusedElement(editor);
-            if (self == kTabListChild && !inTabList(focused))
+            if (!answersFor(self, focused))
                 return S_FALSE; // the focus is elsewhere in the window
             return answerElement(child, focused);
         });
