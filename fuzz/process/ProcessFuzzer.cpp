@@ -12,6 +12,7 @@
 // where only a request taken within 400 ms may add a hit.
 #include "AwkwardValues.h"
 #include "ByteInput.h"
+#include "ClockedProcessor.h"
 #include "FuzzCheck.h"
 #include "FuzzClock.h"
 #include "FuzzedArrangements.h"
@@ -21,10 +22,8 @@
 #include "ProcessChecks.h"
 #include "StateStreams.h"
 #include "module/PluginIds.h"
-#include "processor/Processor.h"
 
 #include "pluginterfaces/vst/vstspeaker.h"
-#include "public.sdk/source/vst/hosting/hostclasses.h"
 
 #include <initializer_list>
 #include <memory>
@@ -39,15 +38,7 @@ using Fuzz::FuzzClock;
 namespace
 {
 
-struct Plugin
-{
-    HostApplication host; // not reference counted: outlives the processor
-    IPtr<FUnknown> unknown =
-        owned(static_cast<IAudioProcessor*>(new Jestomat::Processor(&FuzzClock::now)));
-    FUnknownPtr<IComponent> component{unknown};
-    FUnknownPtr<IAudioProcessor> audio{unknown};
-    FUnknownPtr<IConnectionPoint> connection{unknown};
-};
+using Plugin = Fuzz::ClockedProcessor;
 
 // One of the table's entries, or past its end any value of type Any.
 template <typename Any, typename T, std::size_t N>

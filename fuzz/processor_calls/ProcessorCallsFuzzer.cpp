@@ -20,6 +20,7 @@
 #include "AudioBlock.h"
 #include "AwkwardValues.h"
 #include "ByteInput.h"
+#include "ClockedProcessor.h"
 #include "ExpectedVoice.h"
 #include "FuzzCheck.h"
 #include "FuzzClock.h"
@@ -28,10 +29,8 @@
 #include "ParameterChanges.h"
 #include "StateStreams.h"
 #include "module/PluginIds.h"
-#include "processor/Processor.h"
 
 #include "pluginterfaces/vst/vstspeaker.h"
-#include "public.sdk/source/vst/hosting/hostclasses.h"
 
 #include <cmath>
 #include <limits>
@@ -57,17 +56,11 @@ struct Expected
     Fuzz::ExpectedVoice voice;
 };
 
-struct Session
+struct Session : Fuzz::ClockedProcessor
 {
     Session(const std::uint8_t* data, std::size_t size) : in(data, size) {}
 
     Fuzz::ByteInput in;
-    HostApplication context; // not reference counted: outlives the processor
-    IPtr<FUnknown> unknown =
-        owned(static_cast<IAudioProcessor*>(new Jestomat::Processor(&FuzzClock::now)));
-    FUnknownPtr<IComponent> component{unknown};
-    FUnknownPtr<IAudioProcessor> audio{unknown};
-    FUnknownPtr<IConnectionPoint> connection{unknown};
     Expected expected;
 };
 
@@ -86,7 +79,7 @@ double voiceRate(double hostRate)
 void initialize(Session& s)
 {
     const bool withContext = (s.in.byte() & 1) != 0;
-    const tresult result = s.component->initialize(withContext ? &s.context : nullptr);
+    const tresult result = s.component->initialize(withContext ? &s.host : nullptr);
     check(result == (s.expected.initialized ? kResultFalse : kResultOk),
           "initialize is refused while the buses exist");
     if (result != kResultOk)
