@@ -75,7 +75,9 @@ LRESULT EditorWindow::handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPAR
     {
     case WM_PAINT:
         paint();
-        // A change from outside the editor (the controller restoring a state) shows here first.
+        // Restores and other views' changes are announced as they come; one that reached no
+        // announcement (a window the controller could not list for want of memory) is at the
+        // latest announced here.
         announceChanges();
         return 0;
     case WM_SETCURSOR:
