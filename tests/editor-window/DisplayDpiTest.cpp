@@ -2,7 +2,7 @@
 // as Windows' display settings give it, when it is attached and when the window tells it that
 // the display changed; a factor from the host wins. The display's DPI is the Wine prefix's: 96
 // in the build's own prefix, and what JESTOMAT_DISPLAY_DPI says in a prefix made for another
-// (tests/editor-window/at-dpi.sh). Wine makes every process per-monitor aware, and its threads
+// (scripts/wine-at-dpi.sh). Wine makes every process per-monitor aware, and its threads
 // can make windows that are not, which Windows stretches and which read 96.
 #include "EditorFixture.h"
 #include "MessageLoop.h"
